@@ -133,10 +133,7 @@ void TEditeur::OffreOptimum() {
     if (!r || r->verdict != VerdictSolveur::Resolu || r->coups.empty())
         return;
     TJournal j = JournalDesCoups(r->coups, NivEdit.NomFichier);
-    TSoluce lecteur;
-    lecteur.NomFichier = NivEdit.NomFichier;
-    LitIndex(hote_.Jeu(), lecteur, NumeroNiveau(NivEdit));
-    EnregistreSoluce(hote_.Jeu(), j, NumeroNiveau(NivEdit), CopieIndex(lecteur));
+    OffreSolution(hote_.Jeu(), j, NumeroNiveau(NivEdit));
 }
 
 // The optimal solution replayed with the solution player's controls; the eject gives the

@@ -125,10 +125,7 @@ void Stocke(const Jeu& jeu, int32_t numero, int coups) {
     j.NomFichier = "FUZZ";
     for (int i = 0; i < coups; ++i)
         AjouteCoup(j, 0, i % 2 ? -1 : 1);
-    TSoluce s;
-    s.NomFichier = "FUZZ";
-    LitIndex(jeu.chemin, s, numero);
-    EnregistreSoluce(jeu.chemin, j, numero, CopieIndex(s));
+    OffreSolution(jeu.chemin, j, numero);
 }
 
 void Soluce(const fs::path& sortie) {

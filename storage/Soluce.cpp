@@ -249,6 +249,28 @@ void EnregistreSoluce(const fs::path& jeu, TJournal& j, int32_t numero, TIndexSo
     changement.valide();
 }
 
+ResultatOffre OffreSolution(const fs::path& jeu, TJournal& j, int32_t numero) {
+    if (!j.Attente.empty())
+        RangeOctet(j);
+    TSoluce actuel;
+    actuel.NomFichier = j.NomFichier;
+    LitIndex(jeu, actuel, numero);
+    ResultatOffre r;
+    r.codes = j.NbCodes;
+    r.avant = actuel.Index.NbCodes;
+    if (j.NbCodes == 0 || int(j.NbCodes) + 4 > int(CodesMaximum))
+        r.issue = IssueOffre::Refusee;
+    else if (r.avant == 0)
+        r.issue = IssueOffre::Enregistree;
+    else if (j.NbCodes < r.avant)
+        r.issue = IssueOffre::Remplace;
+    else
+        r.issue = IssueOffre::Gardee;
+    if (r.issue == IssueOffre::Enregistree || r.issue == IssueOffre::Remplace)
+        EnregistreSoluce(jeu, j, numero, actuel.Index);
+    return r;
+}
+
 void DecaleIndex(const fs::path& jeu, int32_t limite, uint32_t nbOctets,
                  const std::string& nomFichier) {
     Fichier ind(jeu, CheminInd(nomFichier), Fichier::Mode::LectureEcriture);

@@ -58,6 +58,24 @@ void RangeOctet(TJournal& j);
 // before storing) or when its block lies outside the .sol file.
 void EnregistreSoluce(const fs::path& jeu, TJournal& j, int32_t numero, TIndexSoluce e);
 
+// What became of a log offered as a level's solution.
+enum class IssueOffre {
+    Enregistree, // the level had no solution: the log is its first
+    Remplace,    // the log is shorter than the stored solution, which it replaces
+    Gardee,      // the stored solution is as short or shorter: it stays
+    Refusee,     // an empty log, or one of 997 codes or more: nothing is stored
+};
+struct ResultatOffre {
+    IssueOffre issue = IssueOffre::Refusee;
+    uint16_t codes = 0; // the log's codes
+    uint16_t avant = 0; // the stored solution's codes before the offer; 0: none
+};
+// Offers the log as level numero's solution in set j.NomFichier, as every solved level does:
+// the level's index record is read again right before, so solutions moved since the level was
+// shown are never overwritten. Throws ErreurES, with nothing written, on a damaged index or
+// solution file.
+ResultatOffre OffreSolution(const fs::path& jeu, TJournal& j, int32_t numero);
+
 // Lowers by nbOctets every index Position greater than limite.
 void DecaleIndex(const fs::path& jeu, int32_t limite, uint32_t nbOctets,
                  const std::string& nomFichier);

@@ -593,3 +593,39 @@ TEST_F(ProprieteSoluce, StoredGamesDecodeAsTheMovesMade) {
 }
 
 } // namespace
+
+// Offers one after another to level 1, each with what it reports and the length left stored.
+TEST_F(FichiersSoluce, AnOfferSaysWhatBecameOfTheLog) {
+    AjouteNiveaux(2);
+    struct Offre {
+        int codes;
+        IssueOffre issue;
+        uint16_t avant;
+        std::size_t stockes; // the decoded moves of level 1's solution afterwards
+    };
+    const Offre offres[] = {
+        {1, IssueOffre::Refusee, 0, 0}, // the lead-in alone: an empty log
+        {9, IssueOffre::Enregistree, 0, 8}, {9, IssueOffre::Gardee, 9, 8},
+        {12, IssueOffre::Gardee, 9, 8},     {5, IssueOffre::Remplace, 9, 4},
+        {997, IssueOffre::Refusee, 5, 4},
+    };
+    for (const Offre& o : offres) {
+        TJournal j = o.codes > 1 ? JournalDe(o.codes) : Journal({});
+        const ResultatOffre r = OffreSolution(d, j, 1);
+        EXPECT_EQ(r.issue, o.issue) << o.codes;
+        EXPECT_EQ(r.avant, o.avant) << o.codes;
+        EXPECT_EQ(Relit(1).size(), o.stockes) << o.codes;
+    }
+}
+
+// The offer reads the index again: a record read before the solutions moved is never used.
+TEST_F(FichiersSoluce, AnOfferReadsTheIndexAgain) {
+    AjouteNiveaux(2);
+    Enregistre(1, JournalDe(13));
+    Enregistre(2, JournalDe(9));
+    Enregistre(1, JournalDe(2)); // level 2's block moves down
+    TJournal j = JournalDe(5);
+    EXPECT_EQ(OffreSolution(d, j, 2).issue, IssueOffre::Remplace);
+    EXPECT_EQ(Relit(1).size(), 1u);
+    EXPECT_EQ(Relit(2).size(), 4u);
+}

@@ -44,11 +44,7 @@ EnsembleTexte ExporteEnsemble(const fs::path& jeu, const std::string& nom) {
 int EnregistreSolution(const fs::path& jeu, const std::string& nom, int32_t numero,
                        const std::vector<TCoup>& coups) {
     TJournal journal = JournalDesCoups(coups, nom);
-    TSoluce lecteur;
-    lecteur.NomFichier = nom;
-    LitIndex(jeu, lecteur, numero);
-    EnregistreSoluce(jeu, journal, numero, CopieIndex(lecteur));
-    return journal.NbCodes;
+    return OffreSolution(jeu, journal, numero).codes;
 }
 
 int RejoueSolution(const fs::path& jeu, const TNiveau& niveau, int32_t numero) {

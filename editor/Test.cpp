@@ -14,17 +14,21 @@ namespace {
 
 // What became of the test's moves: stored as the level's solution (the first, or a shorter
 // one), or not.
-QString MessageResolu(int codes, int stockes) {
-    QString texte = QString("Niveau résolu en %1 codes.").arg(codes);
-    if (codes + 4 > CodesMaximum)
+QString MessageResolu(const ResultatOffre& offre) {
+    const QString texte = QString("Niveau résolu en %1 codes.").arg(offre.codes);
+    switch (offre.issue) {
+    case IssueOffre::Refusee:
         return texte + "\nCette solution est trop longue pour être enregistrée.";
-    if (stockes == 0)
+    case IssueOffre::Enregistree:
         return texte + "\nLa solution est enregistrée.";
-    if (codes < stockes)
+    case IssueOffre::Remplace:
         return texte +
-               QString("\nCette solution plus courte remplace celle de %1 codes.").arg(stockes);
+               QString("\nCette solution plus courte remplace celle de %1 codes.").arg(offre.avant);
+    case IssueOffre::Gardee:
+        break;
+    }
     return texte + QString("\nElle n'est pas enregistrée : la solution enregistrée a %1 codes.")
-                       .arg(stockes);
+                       .arg(offre.avant);
 }
 
 } // namespace
@@ -49,38 +53,44 @@ void TEditeur::TesternivClick() {
 
 // The level as stored, the ball active, an empty log.
 void TEditeur::CommenceTest() {
+    if (!ecouteTest_.acheve) {
+        ecouteTest_.acheve = [this](const TResultatCoup& r) {
+            if (r.resolu)
+                TestResolu();
+        };
+        ecouteTest_.historique = [this] { MajAnnulerTest(); };
+        test_.AjouteEcouteur(&ecouteTest_);
+    }
     test_.Charge(hote_.Jeu(), NivEdit);
-    hote_.AfficheTest(test_.Niveau());
+    hote_.MontreTest(test_);
     MajAnnulerTest();
 }
 
 void TEditeur::ChangeTest() {
-    hote_.JoueGeste(test_, Geste{true}, [this](const TResultatCoup&) { MajAnnulerTest(); });
+    test_.Change();
 }
 
 void TEditeur::KeyDownTest(uint16_t code) {
-    hote_.JoueGeste(test_, InterpreteTouche(touches_, code), [this](const TResultatCoup& r) {
-        if (!r.change && r.resolu) {
-            hote_.CoupeClavier();
-            Commande(fenetre_, [this] {
-                TSoluce lecteur;
-                lecteur.NomFichier = ensembleTeste_;
-                LitIndex(hote_.Jeu(), lecteur, NumeroNiveau(test_.Niveau()));
-                const uint16_t avant = lecteur.Index.NbCodes;
-                test_.EnregistreSolution(hote_.Jeu(), ensembleTeste_);
-                Information(fenetre_, MessageResolu(test_.Journal().NbCodes, avant));
-            });
-        }
-        MajAnnulerTest();
+    const Geste geste = InterpreteTouche(touches_, code);
+    if (geste.change)
+        test_.Change();
+    else
+        test_.Joue(geste.dx, geste.dy);
+}
+
+// The last gem taken: the keys stop, and the moves are offered as the level's solution.
+void TEditeur::TestResolu() {
+    hote_.CoupeClavier();
+    MajAnnulerTest();
+    Commande(fenetre_, [this] {
+        const ResultatOffre offre = test_.EnregistreSolution(hote_.Jeu(), ensembleTeste_);
+        Information(fenetre_, MessageResolu(offre));
     });
 }
 
 void TEditeur::AnnulerTestClick() {
-    if (hote_.ClavierAuTest() && test_.Annule()) {
-        peintre_.Dessine(test_.Niveau());
-        hote_.DessineActif(test_.Boule());
-    }
-    MajAnnulerTest();
+    if (hote_.ClavierAuTest())
+        test_.Annule();
 }
 
 void TEditeur::MajAnnulerTest() {

@@ -8,22 +8,23 @@
 namespace zorvane {
 
 void TJeu::Arrete() {
-    TNiveau vide = enJeu_.Niveau();
+    TNiveau vide = controleur_.Niveau();
     vide.NomFichier.clear();
-    enJeu_.Commence(vide);
+    controleur_.Arrete();
+    controleur_.Commence(vide);
     InitPartie(partie_);
 }
 
 void TJeu::Nouvelle(const std::string& ensemble) {
     try {
-        TNiveau niveau = enJeu_.Niveau();
+        TNiveau niveau = controleur_.Niveau();
         niveau.NomFichier = ensemble.substr(0, LongueurNomEnsemble);
         CompteNiveaux(jeu_, niveau, false);
         FixeRang(partie_, -1);
         FixeNiveau(partie_, 1);
         FixeEnsemble(partie_, niveau.NomFichier);
         ChangeNumero(niveau, 1);
-        enJeu_.Commence(niveau);
+        controleur_.Commence(niveau);
         ChargeNiveau();
     } catch (...) {
         Arrete();
@@ -35,39 +36,40 @@ void TJeu::Reprend(const TPartie& partie) {
     const int32_t numero = NiveauPartie(partie);
     if (numero < 1)
         throw ErreurES(FichierEndommage, "partie endommagée (niveau invalide)", FichierJoueur);
-    TNiveau niveau = enJeu_.Niveau();
+    TNiveau niveau = controleur_.Niveau();
     niveau.NomFichier = EnsemblePartie(partie);
     CompteNiveaux(jeu_, niveau, false);
     ChangeNumero(niveau, numero);
     partie_ = partie;
-    enJeu_.Commence(niveau);
+    controleur_.Commence(niveau);
 }
 
 void TJeu::ChargeNiveau() {
-    enJeu_.Charge(jeu_, enJeu_.Niveau());
+    controleur_.Charge(jeu_, controleur_.Niveau());
 }
 
 bool TJeu::FinitNiveau() {
     std::exception_ptr echec;
     try {
-        enJeu_.EnregistreSolution(jeu_, EnsemblePartie(partie_));
+        controleur_.EnregistreSolution(jeu_, EnsemblePartie(partie_));
     } catch (const ErreurES&) {
         echec = std::current_exception(); // reported once the game has moved on
     }
-    ChangeNumero(enJeu_.Niveau(), 0);
+    controleur_.Renumerote(0);
     FixeNiveau(partie_, 0);
-    enJeu_.ViderJournal();
     if (echec)
         std::rethrow_exception(echec);
     return FinDEnsemble();
 }
 
 void TJeu::RecompteNiveaux() {
-    CompteNiveaux(jeu_, enJeu_.Niveau(), false);
+    TNiveau compte = controleur_.Niveau();
+    CompteNiveaux(jeu_, compte, false);
+    controleur_.FixeNombreNiveaux(NombreNiveaux(compte));
 }
 
 void TJeu::Renumerote(int32_t numero) {
-    ChangeNumero(enJeu_.Niveau(), numero);
+    controleur_.Renumerote(numero);
     FixeNiveau(partie_, numero);
 }
 

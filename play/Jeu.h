@@ -1,9 +1,9 @@
-// One set in play: the level being played with its active piece, move log and undo history,
-// and the saved-game record that follows the game from level to level.
+// One set in play: the controller of the level being played, and the saved-game record that
+// follows the game from level to level.
 #pragma once
 
+#include "ControleurJeu.h"
 #include "FPlayer.h"
-#include "NiveauEnJeu.h"
 
 #include <filesystem>
 #include <string>
@@ -16,7 +16,7 @@ class TJeu {
     explicit TJeu(std::filesystem::path jeu) : jeu_(std::move(jeu)) { Arrete(); }
 
     // A game is in progress while its set is named.
-    bool EnCours() const { return !enJeu_.Niveau().NomFichier.empty(); }
+    bool EnCours() const { return !controleur_.Niveau().NomFichier.empty(); }
     // The level number is past the last level: the set is finished.
     bool FinDEnsemble() const { return NumeroNiveau(Niveau()) > NombreNiveaux(Niveau()); }
 
@@ -34,10 +34,10 @@ class TJeu {
     // No game in progress.
     void Arrete();
 
-    TResultatCoup Joue(int8_t dx, int8_t dy) { return enJeu_.Joue(dx, dy); }
-    TResultatCoup Change() { return enJeu_.Change(); }
-    bool PeutAnnuler() const { return enJeu_.PeutAnnuler(); }
-    bool Annule() { return enJeu_.Annule(); }
+    void Joue(int8_t dx, int8_t dy) { controleur_.Joue(dx, dy); }
+    void Change() { controleur_.Change(); }
+    bool PeutAnnuler() const { return controleur_.PeutAnnuler(); }
+    bool Annule() { return controleur_.Annule(); }
 
     // After the move that solved the level: the log is offered as the level's solution, and the
     // game and its saved-game record move on to the next level number. Returns true when that
@@ -52,16 +52,17 @@ class TJeu {
     void Renumerote(int32_t numero);
 
     // The level in play, for the view that plays and shows its moves.
-    TNiveauEnJeu& EnJeu() { return enJeu_; }
-    const TNiveau& Niveau() const { return enJeu_.Niveau(); }
-    bool Boule() const { return enJeu_.Boule(); }
-    const TJournal& Journal() const { return enJeu_.Journal(); }
+    TControleurJeu& Controleur() { return controleur_; }
+    const TControleurJeu& Controleur() const { return controleur_; }
+    const TNiveau& Niveau() const { return controleur_.Niveau(); }
+    bool Boule() const { return controleur_.Boule(); }
+    const TJournal& Journal() const { return controleur_.Journal(); }
     const TPartie& Partie() const { return partie_; }
     TPartie& Partie() { return partie_; }
 
   private:
     std::filesystem::path jeu_;
-    TNiveauEnJeu enJeu_;
+    TControleurJeu controleur_;
     TPartie partie_;
 };
 

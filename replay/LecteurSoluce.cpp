@@ -23,6 +23,7 @@ int Intervalle(int position) {
 
 TLecteurSoluce::TLecteurSoluce(HoteLecteur& hote, QWidget* client)
     : QObject(client), hote_(hote), Timer(this) {
+    soluce_.AjouteEcouteur(&finDePas_);
     setObjectName("Lecteur");
     SolucePanel = new Panneau(client, Panneau::Aucun, Panneau::Aucun);
     SolucePanel->setObjectName("SolucePanel");
@@ -86,7 +87,7 @@ void TLecteurSoluce::SolutionSBClick(const TNiveau& niveauDuJeu) {
         LitIndex(hote_.Jeu(), SoluceJeu, NumeroNiveau(niveauDuJeu));
         OuvreSoluce(hote_.Jeu(), SoluceJeu);
         soluce_.Charge(hote_.Jeu(), niveauDuJeu);
-        hote_.AfficheNiveau(soluce_.Niveau(), true, false, false);
+        hote_.MontrePlateau(soluce_);
         hote_.RetireClavier();
         Lance();
     });
@@ -99,8 +100,7 @@ void TLecteurSoluce::RegardeSolution(const TNiveau& depart, const TSoluce& soluc
     hote_.MontreActif(true);
     hote_.RetireClavier();
     soluce_.Commence(depart);
-    hote_.AfficheNiveau(soluce_.Niveau(), false, false, false);
-    hote_.DessineActif(true);
+    hote_.MontrePlateau(soluce_);
     Lance();
 }
 
@@ -120,12 +120,17 @@ void TLecteurSoluce::JoueSoluce() {
     const Geste geste = code == CoupChangement ? Geste{true}
                                                : Geste{false, DirectionsDesCoups[code].dx,
                                                        DirectionsDesCoups[code].dy};
-    // The next step comes one whole interval after this one's slide.
-    hote_.JoueGeste(soluce_, geste, [this](const TResultatCoup& r) {
-        if (!r.change && r.resolu)
-            joue_ = false;
-        Timer.start();
-    });
+    // The next step comes one whole interval after this one's slide (FinDePas).
+    if (geste.change)
+        soluce_.Change();
+    else
+        soluce_.Joue(geste.dx, geste.dy);
+}
+
+void TLecteurSoluce::FinDePas::CoupAcheve(const TResultatCoup& r) {
+    if (!r.change && r.resolu)
+        lecteur.joue_ = false;
+    lecteur.Timer.start();
 }
 
 void TLecteurSoluce::RewindSBClick() {
@@ -134,8 +139,6 @@ void TLecteurSoluce::RewindSBClick() {
     if (ReplayMemoire) {
         ReplayMemoire->lue = ReplayMemoire->soluce;
         soluce_.Commence(ReplayMemoire->depart);
-        hote_.AfficheNiveau(soluce_.Niveau(), false, false, false);
-        hote_.DessineActif(true);
         joue_ = true;
         RewindTag = 1;
         return;
@@ -143,8 +146,6 @@ void TLecteurSoluce::RewindSBClick() {
     Commande(SolucePanel->window(), [this] {
         OuvreSoluce(hote_.Jeu(), SoluceJeu);
         soluce_.Charge(hote_.Jeu(), soluce_.Niveau());
-        hote_.AfficheNiveau(soluce_.Niveau(), true, false, false);
-        hote_.RetireClavier();
         joue_ = true;
         RewindTag = 1;
     });
@@ -166,6 +167,7 @@ void TLecteurSoluce::EjectSBClick() {
 }
 
 void TLecteurSoluce::Arrete() {
+    soluce_.Arrete();
     joue_ = false;
     Timer.stop();
 }

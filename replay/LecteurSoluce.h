@@ -3,7 +3,7 @@
 // place of the game, or a solution held in memory for the editor.
 #pragma once
 
-#include "NiveauEnJeu.h"
+#include "ControleurJeu.h"
 #include "Soluce.h"
 
 #include <QObject>
@@ -41,7 +41,7 @@ class TLecteurSoluce : public QObject {
     // The replay is shown in place of the game or the editor.
     bool Affichee() const { return affichee_; }
     // The copy the replay plays on.
-    const TNiveauEnJeu& Niveau() const { return soluce_; }
+    const TControleurJeu& Niveau() const { return soluce_; }
     bool AuDebut() const { return RewindTag != 0; }
     // The ticks play steps: false once the replayed level is solved or its moves are used up.
     bool EnLecture() const { return joue_; }
@@ -65,7 +65,13 @@ class TLecteurSoluce : public QObject {
     QToolButton* EjectSB;
     QSlider* TrackBar;
     QTimer Timer;
-    TNiveauEnJeu soluce_;
+    TControleurJeu soluce_;
+    // A step's move is over, its slide drawn: the next one comes a whole interval later.
+    struct FinDePas : EcouteurJeu {
+        TLecteurSoluce& lecteur;
+        explicit FinDePas(TLecteurSoluce& l) : lecteur(l) {}
+        void CoupAcheve(const TResultatCoup& r) override;
+    } finDePas_{*this};
     TSoluce SoluceJeu; // the game level's stored solution, being read
     std::optional<ReplayEnMemoire> ReplayMemoire;
     int RewindTag = 0; // 1 while the replay stands at its start

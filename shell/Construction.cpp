@@ -7,6 +7,7 @@
 #include "MainForm.h"
 #include "Messages.h"
 #include "PeintrePlateau.h"
+#include "VuePlateau.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -80,10 +81,6 @@ void TMainForm::ConstruitControles() {
     ImgFond->setObjectName("ImgFond");
     ImgFond->move(8, 8);
     peintre_ = new TPeintrePlateau(*ImgFond, this);
-    connect(peintre_, &TPeintrePlateau::zelmitePrise, this, [this] {
-        if (EffetsSonores())
-            JoueSon("zelmite.wav", 1);
-    });
 
     SwapPanel = new Panneau(client, Panneau::Enfonce, Panneau::Releve, 0);
     SwapPanel->setObjectName("SwapPanel");
@@ -92,6 +89,12 @@ void TMainForm::ConstruitControles() {
     ImgSwap->setObjectName("ImgSwap");
     ImgSwap->move(8, 8);
     ImgSwap->SurAppui = [this](QMouseEvent*) { ImgSwapClick(); };
+    auto effet = [this](const char* fichier, uint8_t rang) {
+        if (EffetsSonores())
+            JoueSon(fichier, rang);
+    };
+    plateau_ = new TVuePlateau(*peintre_, *ImgSwap, effet, delais_.pauseAnimationMs, this);
+    EcouteLeJeu();
 
     LabelLevel = new QLabel(client);
     LabelLevel->setObjectName("LabelLevel");

@@ -4,6 +4,7 @@
 #include "MainForm.h"
 #include "Messages.h"
 #include "PeintrePlateau.h"
+#include "VuePlateau.h"
 
 #include <QAction>
 #include <QLabel>
@@ -29,10 +30,9 @@ void TMainForm::Graphisme1Click() {
     NomGraphisme = graphismeAuto_ ? Recherche.Commence(DossierDonnees_) : choix.choix();
     Commande(this, [this] {
         ChargeGraphiques();
-        // The indicator is redrawn with the new tiles; the active piece stays.
-        DessineActif(ActifCourant());
-        if (!LabelLevel->text().isEmpty())
-            peintre_->Dessine(NiveauAffiche());
+        // The board and the indicator are redrawn with the new tiles; the active piece stays.
+        if (plateau_->Controleur())
+            plateau_->Redessine();
         else
             peintre_->DessineFond();
     });

@@ -11,6 +11,7 @@
 #include "PeintrePlateau.h"
 #include "Texte.h"
 #include "Video.h"
+#include "VuePlateau.h"
 
 #include <QAction>
 #include <QLabel>
@@ -20,25 +21,30 @@
 
 namespace zorvane {
 
-void TMainForm::AfficheNiveau(const TNiveau& niveau, bool charge, bool test, bool compte) {
-    peintre_->Dessine(niveau);
-    if (!charge)
+void TMainForm::AfficheNiveau(Affichage comment) {
+    plateau_->Montre(&jeu_.Controleur());
+    if (comment == Affichage::TelQuel)
         return;
-    DessineActif(true);
-    if (!test) {
-        RecommencerM->setEnabled(false);
-        RecommencerSB->setEnabled(false);
-        if (compte)
-            compte_->Demarre(Jeu(), niveau);
-    }
+    const TNiveau& niveau = jeu_.Niveau();
+    RecommencerM->setEnabled(false);
+    RecommencerSB->setEnabled(false);
+    if (comment == Affichage::AvecCompte)
+        compte_->Demarre(Jeu(), niveau);
     LabelLevel->setText(QString("Niveau n° %1").arg(NumeroNiveau(niveau)));
-    gestionClavier_ = test ? Clavier::Test : Clavier::Jeu;
+    gestionClavier_ = Clavier::Jeu;
     MajAnnuler();
 }
 
+void TMainForm::MontrePlateau(TControleurJeu& controleur) {
+    plateau_->Montre(&controleur);
+}
+
 // The editor's test, and the game kept on its own level through what the editor did to its set.
-void TMainForm::AfficheTest(const TNiveau& niveau) {
-    AfficheNiveau(niveau, true, true, false);
+void TMainForm::MontreTest(TControleurJeu& test) {
+    plateau_->Montre(&test);
+    LabelLevel->setText(QString("Niveau n° %1").arg(NumeroNiveau(test.Niveau())));
+    gestionClavier_ = Clavier::Test;
+    MajAnnuler();
 }
 
 bool TMainForm::ClavierAuTest() const {
@@ -68,8 +74,8 @@ void TMainForm::RetourAuJeu() {
         gestionClavier_ = Clavier::Aucun;
         MajAnnuler();
         LabelLevel->clear();
-        ImgSwap->image().fill(palette().color(QPalette::Button));
-        ImgSwap->repaint();
+        plateau_->Montre(nullptr);
+        plateau_->EffaceActif();
         peintre_->DessineFond();
     };
     if (jeu_.Niveau().NomFichier.empty()) {
@@ -104,11 +110,10 @@ void TMainForm::RetourAuJeu() {
             jeu_.Renumerote(nouveau);
         if (NiveauJeuModifie) {
             jeu_.ChargeNiveau();
-            AfficheNiveau(jeu_.Niveau(), true, false, true);
+            AfficheNiveau(Affichage::AvecCompte);
         } else {
             LabelLevel->setText(QString("Niveau n° %1").arg(nouveau));
-            AfficheNiveau(jeu_.Niveau(), false, false, false);
-            DessineActif(jeu_.Boule());
+            AfficheNiveau(Affichage::TelQuel);
             if (compteEnCours_) {
                 ReprendCompte();
             }
@@ -133,7 +138,7 @@ void TMainForm::NouveauMClick() {
         Nomdujoueur->clear();
         ActiveEnregistrement(false);
         jeu_.Nouvelle(choisi);
-        AfficheNiveau(jeu_.Niveau(), true, false, true);
+        AfficheNiveau(Affichage::AvecCompte);
     });
     if (!commence) {
         ArretePartie();
@@ -156,6 +161,7 @@ void TMainForm::ArretePartie() {
     compte_->Arrete();
     lecteur_->Arrete();
     jeu_.Arrete();
+    plateau_->Montre(nullptr);
     MajAnnuler();
     SolutionSB->setEnabled(false);
     SolutionSB->setToolTip(QString());
@@ -169,7 +175,7 @@ void TMainForm::ArretePartie() {
 void TMainForm::RecommencerSBClick() {
     Commande(this, [this] {
         jeu_.Recommence();
-        AfficheNiveau(jeu_.Niveau(), true, false, false);
+        AfficheNiveau(Affichage::Recommence);
     });
 }
 
@@ -191,11 +197,12 @@ void TMainForm::NiveauResolu() {
     if (graphismeAuto_)
         GraphismeSuivant();
     jeu_.ChargeNiveau();
-    AfficheNiveau(jeu_.Niveau(), true, false, true);
+    AfficheNiveau(Affichage::AvecCompte);
 }
 
 void TMainForm::VideoFin() {
     gestionClavier_ = Clavier::Aucun;
+    plateau_->Montre(nullptr);
     MajAnnuler();
     compte_->Arrete();
     lecteur_->Arrete();
@@ -207,20 +214,6 @@ void TMainForm::VideoFin() {
     peintre_->DessineFond();
     TVideo video(this, [this] { JoueSonBloquant("applau.wav"); });
     video.exec();
-}
-
-const TNiveau& TMainForm::NiveauAffiche() const {
-    if (Vue_ == Vue::Test)
-        return editeur_->NiveauTeste().Niveau();
-    if (Vue_ != Vue::Jeu)
-        return editeur_->NivEdit;
-    return lecteur_->Affichee() ? lecteur_->Niveau().Niveau() : jeu_.Niveau();
-}
-
-bool TMainForm::ActifCourant() const {
-    if (Vue_ == Vue::Test)
-        return editeur_->NiveauTeste().Boule();
-    return Vue_ == Vue::Jeu && lecteur_->Affichee() ? lecteur_->Niveau().Boule() : jeu_.Boule();
 }
 
 void TMainForm::ActiveEnregistrement(bool actif) {
@@ -249,14 +242,17 @@ void TMainForm::SolutionSBClick() {
 
 void TMainForm::RegardeSolution(const TNiveau& depart, const TSoluce& soluce,
                                 std::function<void()> retour) {
-    lecteur_->RegardeSolution(depart, soluce, std::move(retour));
+    lecteur_->RegardeSolution(depart, soluce, [this, retour = std::move(retour)] {
+        plateau_->Montre(nullptr); // the editor draws its own level again
+        retour();
+    });
 }
 
 bool TMainForm::LectureAffichee() const {
     return lecteur_->Affichee();
 }
 
-const TNiveauEnJeu& TMainForm::NiveauSoluce() const {
+const TControleurJeu& TMainForm::NiveauSoluce() const {
     return lecteur_->Niveau();
 }
 
@@ -271,14 +267,15 @@ void TMainForm::CedeAuLecteur() {
     ActiveMenusDuJeu(false);
     SBPanel->hide();
     gestionClavier_ = Clavier::Aucun;
+    RecommencerM->setEnabled(false);
+    RecommencerSB->setEnabled(false);
 }
 
 void TMainForm::RendLeJeu() {
     ActiveMenusDuJeu(true);
     PanelEdit->show();
     SBPanel->show();
-    DessineActif(jeu_.Boule());
-    AfficheNiveau(jeu_.Niveau(), false, false, false);
+    AfficheNiveau(Affichage::TelQuel);
     gestionClavier_ = Clavier::Jeu;
     MajAnnuler();
     setFocus();

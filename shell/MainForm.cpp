@@ -14,6 +14,7 @@
 #include "RotDeGorbul.h"
 #include "Texte.h"
 #include "Titre.h"
+#include "VuePlateau.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -209,15 +210,12 @@ void TMainForm::keyPressEvent(QKeyEvent* e) {
         QMainWindow::keyPressEvent(e);
         return;
     }
-    const uint16_t code = CodeVirtuel(e);
-    if (peintre_->EnCours())
-        touchesEnAttente_.push_back(code);
-    else
-        TraiteTouche(code);
+    // A key typed during a slide waits in the controller of the view, played after the slide.
+    TraiteTouche(CodeVirtuel(e));
 }
 
 bool TMainForm::eventFilter(QObject* objet, QEvent* e) {
-    if (!peintre_ || !peintre_->EnCours())
+    if (!plateau_ || !plateau_->Controleur() || !plateau_->Controleur()->EnGlissement())
         return false;
     const auto* widget = qobject_cast<QWidget*>(objet);
     if (!widget || widget->window() != this)
@@ -271,6 +269,7 @@ void TMainForm::EditeurSBClick() {
 
 void TMainForm::MontreVueEditeur() {
     gestionClavier_ = Clavier::Aucun;
+    plateau_->Montre(nullptr); // the editor draws its level itself
     InstalleVue(Vue::Editeur);
     SBPanel->hide();
     SwapPanel->hide();

@@ -1,7 +1,8 @@
 // TMainForm: the game's one window. It holds the game in progress, the keys, the graphics and
 // sound state and the play view's controls, and owns the other rooms: the solution countdown and
 // player (replay/) and the editor with its test view (editor/), which know it only through the
-// host interfaces it implements.
+// host interfaces it implements. Each view plays on a controller of its own (play/); the board
+// view shows the one whose view is up, and the window only swaps views, menus and keys.
 #pragma once
 
 #include "Delais.h"
@@ -13,7 +14,6 @@
 #include "Touches.h"
 
 #include <QMainWindow>
-#include <deque>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -34,7 +34,9 @@ class TPeintrePlateau;
 class TEditeur;
 class TMusique;
 
-class TMainForm : public QMainWindow, public HoteLecteur, public HoteEditeur {
+class TVuePlateau;
+
+class TMainForm : public QMainWindow, private HoteLecteur, private HoteEditeur {
     Q_OBJECT
   public:
     // donnees: the shipped files, only read (Graphics/, musique/, the sounds, ZORVANE.TXT and the
@@ -63,15 +65,14 @@ class TMainForm : public QMainWindow, public HoteLecteur, public HoteEditeur {
     enum class Vue { Jeu, Editeur, Test };
     Vue VueCourante() const { return Vue_; }
     enum class Clavier { Aucun, Jeu, Test };
-    void InstalleVue(Vue vue);
+    Clavier GestionClavier() const { return gestionClavier_; } // who takes the keys
 
-    // ---- Shared state
-    // The game in progress: its level, active piece, move log and saved-game record.
+    // ---- Shared state, as the views and the tests read it
+    // The game in progress: its controller (level, active piece, log, slide) and saved game.
     TJeu& JeuEnCours() { return jeu_; }
     const TJeu& JeuEnCours() const { return jeu_; }
-    // The copy of the game's level on which its solution is replayed.
-    const TNiveauEnJeu& NiveauSoluce() const;
-    Clavier GestionClavier() const { return gestionClavier_; } // who takes the keys
+    // The controller of the replayed solution.
+    const TControleurJeu& NiveauSoluce() const;
     const TTouches& Touches() const { return touches_; }
     const std::string& Frappe() const { return frappe_; } // the last keys typed in play
     bool GraphismeAuto() const { return graphismeAuto_; }
@@ -79,82 +80,12 @@ class TMainForm : public QMainWindow, public HoteLecteur, public HoteEditeur {
     const TAudio* Audio() const { return audio_.get(); }
     const TMusique* Musique() const { return musique_; }
     uint8_t RangSon() const { return rangSon_; } // the rank of the sound playing
-
-    // ---- Play (shell)
-    // Puts a level on the board. charge: the level was just read from its file, so the
-    // per-level state is reset (ball active, restart off, label, keys; the countdown with
-    // compte). test: the level is played in the editor's test view.
-    void AfficheNiveau(const TNiveau& niveau, bool charge, bool test, bool compte) override;
-    void NouveauMClick();
-    void RecommencerSBClick();
-    void NiveauResolu();
-    void VideoFin();
-    void ArretePartie();
-    void AfficheDescription();
-    // Moves: one key sequence for the game, the level test and the replay. Plays the move or
-    // the switch on `niveau` and shows it: sounds, switch image, slide.
-    // `ensuite` runs with what the move did once its slide is over; keys typed meanwhile wait
-    // and are handled after it, in order.
-    void JoueGeste(TNiveauEnJeu& niveau, const Geste& geste,
-                   const std::function<void(const TResultatCoup&)>& ensuite) override;
-    void DessineActif(bool boule) override; // the switch image shows the active piece
-    void FormKeyDown(uint16_t code);
-    void ImgSwapClick();
-    // Takes back the last move or switch of the level in play.
-    void AnnulerMClick();
-    void MajAnnuler(); // the undo commands are enabled while there is something to undo
-    void JoueSon(const char* fichier, uint8_t rang);
-    void JoueSonBloquant(const char* fichier);
     bool EffetsSonores() const;
-
-    // ---- Saved games
-    void ChargerMClick();
-    bool EnregistrerSBClick(); // false when the save failed (a cancel is not a failure)
-    void EffacerMClick();
-    void FichierExist();
-    void ActiveEnregistrement(bool actif);
+    uint8_t OctetMusique() const; // 0 off, N the piece, 21 random: the byte of options.dat
     // The game in progress has progress that is not saved yet.
     bool PartieNonEnregistree() const { return nonEnregistree_; }
     // The solution player is shown in place of the game.
     bool LectureAffichee() const;
-    bool TestPassword(TPartie& partie, const QString& titre);
-
-    // ---- Presentation
-    void ChargeGraphiques();
-    void Graphisme1Click();
-    void GraphismeSuivant();
-    // The level on the board and its active piece: the game's, or the replay's or the test's.
-    const TNiveau& NiveauAffiche() const;
-    bool ActifCourant() const;
-    void RedefTouchesMClick();
-
-    // ---- Solution countdown and player
-    // Replays the game level's stored solution in place of the game.
-    void SolutionSBClick();
-    // Replays a solution held in memory (not in the set's files) from the level `depart`, with
-    // the same controls; the eject calls `retour` instead of giving the game back.
-    void RegardeSolution(const TNiveau& depart, const TSoluce& soluce,
-                         std::function<void()> retour) override;
-
-    // ---- Music (the menu's state)
-    uint8_t OctetMusique() const; // 0 off, N the piece, 21 random: the byte of options.dat
-    void ArreteMusique();
-    void ConnecteMusique();
-
-    // ---- The editor's host
-    void EditeurSBClick(); // the editor's view in place of the game, the countdown paused
-    void MontreVueEditeur() override;
-    void MontreVueTest() override;
-    void RetourAuJeu() override;
-    void NiveauEfface(const std::string& ensemble, int32_t numero) override;
-    void NiveauEnregistre(const std::string& ensemble, int32_t numero) override;
-    void AfficheTest(const TNiveau& niveau) override;
-    bool ClavierAuTest() const override;
-    void CoupeClavier() override;
-
-    // ---- Secondary windows
-    void AproposMClick();
-    void Aide2MClick();
 
   protected:
     void showEvent(QShowEvent* e) override;
@@ -164,6 +95,70 @@ class TMainForm : public QMainWindow, public HoteLecteur, public HoteEditeur {
     bool event(QEvent* e) override;
 
   private:
+    // ---- Play (shell)
+    // How the game's level goes on the board.
+    enum class Affichage {
+        TelQuel,    // as the player left it (back from the replay or the editor, new graphics)
+        Recommence, // just read from its file: ball active, restart off, the countdown untouched
+        AvecCompte, // just read from its file, with a fresh countdown
+    };
+    void AfficheNiveau(Affichage comment);
+    void NouveauMClick();
+    void RecommencerSBClick();
+    void NiveauResolu();
+    void VideoFin();
+    void ArretePartie();
+    void AfficheDescription();
+    void EcouteLeJeu(); // what the game's moves mean to the window
+    void FormKeyDown(uint16_t code);
+    void ImgSwapClick();
+    void AnnulerMClick(); // takes back the last move or switch of the level in play
+    void MajAnnuler();    // the undo commands are enabled while there is something to undo
+    void JoueSon(const char* fichier, uint8_t rang);
+    void JoueSonBloquant(const char* fichier);
+
+    // ---- Saved games
+    void ChargerMClick();
+    bool EnregistrerSBClick(); // false when the save failed (a cancel is not a failure)
+    void EffacerMClick();
+    void FichierExist();
+    void ActiveEnregistrement(bool actif);
+    bool TestPassword(TPartie& partie, const QString& titre);
+
+    // ---- Presentation
+    void ChargeGraphiques();
+    void Graphisme1Click();
+    void GraphismeSuivant();
+    void RedefTouchesMClick();
+
+    // ---- Solution countdown and player
+    void SolutionSBClick(); // replays the game level's stored solution in place of the game
+    void MontrePlateau(TControleurJeu& controleur) override;
+    // Replays a solution held in memory (not in the set's files) from the level `depart`, with
+    // the same controls; the eject calls `retour` instead of giving the game back.
+    void RegardeSolution(const TNiveau& depart, const TSoluce& soluce,
+                         std::function<void()> retour) override;
+
+    // ---- Music (the menu's state)
+    void ArreteMusique();
+    void ConnecteMusique();
+
+    // ---- Views, and the editor's host
+    void InstalleVue(Vue vue);
+    void EditeurSBClick(); // the editor's view in place of the game, the countdown paused
+    void MontreVueEditeur() override;
+    void MontreVueTest() override;
+    void RetourAuJeu() override;
+    void NiveauEfface(const std::string& ensemble, int32_t numero) override;
+    void NiveauEnregistre(const std::string& ensemble, int32_t numero) override;
+    void MontreTest(TControleurJeu& test) override;
+    bool ClavierAuTest() const override;
+    void CoupeClavier() override;
+
+    // ---- Secondary windows
+    void AproposMClick();
+    void Aide2MClick();
+
     void ConstruitControles();
     void ConstruitMenus();
     void Demarrage();
@@ -171,11 +166,9 @@ class TMainForm : public QMainWindow, public HoteLecteur, public HoteEditeur {
     bool VerifieEcran();
     bool RaccourciDuMenu(const QKeyEvent* e) const;
     void TraiteTouche(uint16_t code); // to the keyboard handler of the view
-    void ToucheSuivante();            // the keys that waited for a slide
     // A command (click, menu shortcut, close) comes after the slides in progress and the keys
     // that wait for them, as if the slide had held the event loop.
     void AcheveGlissements();
-    std::deque<uint16_t> touchesEnAttente_;
     // What the solution player asks of the window.
     void CedeAuLecteur() override;
     void RendLeJeu() override;
@@ -256,6 +249,8 @@ class TMainForm : public QMainWindow, public HoteLecteur, public HoteEditeur {
     bool compteEnCours_ = false;
     std::vector<int32_t> effacesDuJeu_;
     TPeintrePlateau* peintre_ = nullptr;
+    TVuePlateau* plateau_ = nullptr; // the board, showing the controller of the view that is up
+    EcouteurParFonctions ecouteJeu_;
     Vue Vue_ = Vue::Jeu;
     bool Active_ = false;
     bool ArretExterieur_ = false; // the game is being stopped from outside: nothing is asked

@@ -56,13 +56,12 @@ void TMainForm::ChargerMClick() {
     Nomdujoueur->setText(Depuis1252(NomJoueur(jeu_.Partie())));
     ActiveEnregistrement(false);
     if (jeu_.FinDEnsemble()) {
-        peintre_->DessineFond();
         VideoFin();
         return;
     }
     if (!Commande(this, [this] {
             jeu_.ChargeNiveau();
-            AfficheNiveau(jeu_.Niveau(), true, false, true);
+            AfficheNiveau(Affichage::AvecCompte);
         })) {
         ArretePartie();
         return;

@@ -74,7 +74,7 @@ class TEditeur : public QObject {
     void Stopperletest1Click();
     void AnnulerTestClick(); // takes back the last move or switch of the test
     void ChangeTest();       // the switch key, or a click on the switch image, in a test
-    const TNiveauEnJeu& NiveauTeste() const { return test_; }
+    const TControleurJeu& NiveauTeste() const { return test_; }
 
     // ---- Controls
     QToolButton* ChargeNivSB;
@@ -136,6 +136,7 @@ class TEditeur : public QObject {
     void RafraichitPalette();
     void CommenceTest();
     void MajAnnulerTest();
+    void TestResolu();
 
     HoteEditeur& hote_;
     // The window's parts, from PlaceEditeur.
@@ -153,7 +154,8 @@ class TEditeur : public QObject {
     bool dansLeFichier_ = false;        // the history's clean point is the level as stored
     std::optional<TNiveau> avantTrait_; // the level when the drag began
     int dernierX_ = -1, dernierY_ = -1; // the cell painted last in the drag
-    TNiveauEnJeu test_;                 // the level under test, read from the level file
+    TControleurJeu test_;               // the level under test, read from the level file
+    EcouteurParFonctions ecouteTest_;   // what the test's moves mean to the editor
     std::string ensembleTeste_;         // the set whose solution files receive the test's moves
 };
 

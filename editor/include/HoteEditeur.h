@@ -4,7 +4,7 @@
 // PlaceEditeur.
 #pragma once
 
-#include "NiveauEnJeu.h"
+#include "ControleurJeu.h"
 #include "Soluce.h"
 #include "Touches.h"
 
@@ -38,15 +38,10 @@ class HoteEditeur {
     virtual void NiveauEnregistre(const std::string& ensemble, int32_t numero) = 0;
 
     // ---- The test view's board and keys
-    // Shows a level read from its file, the ball active, and gives it the keys.
-    virtual void AfficheTest(const TNiveau& niveau) = 0;
+    // The board shows the test's level, its slides and sounds; the keys go to the test.
+    virtual void MontreTest(TControleurJeu& test) = 0;
     virtual bool ClavierAuTest() const = 0;
     virtual void CoupeClavier() = 0; // no view takes the keys
-    // Plays the move or the switch on `niveau` with its sounds and its slide; `ensuite` runs
-    // once the slide is over.
-    virtual void JoueGeste(TNiveauEnJeu& niveau, const Geste& geste,
-                           const std::function<void(const TResultatCoup&)>& ensuite) = 0;
-    virtual void DessineActif(bool boule) = 0; // the switch image shows the active piece
     // Replays a solution held in memory from the level `depart`; its eject calls `retour`.
     virtual void RegardeSolution(const TNiveau& depart, const TSoluce& soluce,
                                  std::function<void()> retour) = 0;

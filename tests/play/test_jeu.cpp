@@ -26,22 +26,21 @@ const std::vector<std::string> Suivant = {"o...*", "", "x"};
 // undoes; r restarts; n starts a new game on the set. A solved level moves on at once.
 void JoueScript(TJeu& jeu, const std::string& ensemble, const std::string& script) {
     for (char c : script) {
-        std::optional<TResultatCoup> r;
         switch (c) {
         case 'h':
-            r = jeu.Joue(0, -1);
+            jeu.Joue(0, -1);
             break;
         case 'b':
-            r = jeu.Joue(0, 1);
+            jeu.Joue(0, 1);
             break;
         case 'g':
-            r = jeu.Joue(-1, 0);
+            jeu.Joue(-1, 0);
             break;
         case 'd':
-            r = jeu.Joue(1, 0);
+            jeu.Joue(1, 0);
             break;
         case 'c':
-            r = jeu.Change();
+            jeu.Change();
             break;
         case 'a':
             jeu.Annule();
@@ -53,7 +52,7 @@ void JoueScript(TJeu& jeu, const std::string& ensemble, const std::string& scrip
             jeu.Nouvelle(ensemble);
             break;
         }
-        if (r && r->resolu && !jeu.FinitNiveau())
+        if (jeu.Controleur().Resolu() && !jeu.FinitNiveau())
             jeu.ChargeNiveau();
     }
 }
@@ -71,15 +70,16 @@ std::optional<int> RejoueSolution(const fs::path& dossier, const std::string& en
     niveau.NomFichier = ensemble;
     niveau.Numero = numero;
     LitNiveau(dossier, niveau);
-    TNiveauEnJeu enJeu;
-    enJeu.Commence(niveau);
-    while (!NiveauFini(enJeu.Niveau())) {
+    TNiveau n = niveau;
+    bool boule = true;
+    while (!NiveauFini(n)) {
         const int code = CoupSuivant(s);
         if (code == CoupFin)
             return std::nullopt;
         if (code == CoupChangement)
-            enJeu.Change();
-        else if (!enJeu.Joue(DirectionsDesCoups[code].dx, DirectionsDesCoups[code].dy).bouge)
+            boule = !boule;
+        else if (!Glisse(n, {boule, DirectionsDesCoups[code].dx, DirectionsDesCoups[code].dy})
+                      .bouge)
             return std::nullopt;
     }
     return int(s.Index.NbCodes);
@@ -242,6 +242,7 @@ TEST(Jeu, ReprendUnePartie) {
 }
 
 // What one move returns: where the piece went and the gems it took, with the grid complete.
+// (The engine's move, as every controller plays it.)
 struct CasCoup {
     const char* nom;
     std::vector<std::string> plateau;
@@ -272,17 +273,12 @@ class UnCoup : public testing::TestWithParam<CasCoup> {};
 
 TEST_P(UnCoup, ResultatEtGrille) {
     const CasCoup& c = GetParam();
-    TNiveauEnJeu enJeu;
-    enJeu.Commence(Plateau(c.plateau));
-    if (!c.boule)
-        enJeu.Change();
-    const TResultatCoup r = enJeu.Joue(c.dx, c.dy);
+    TNiveau n = Plateau(c.plateau);
+    const TTrajet r = Glisse(n, {c.boule, c.dx, c.dy});
     EXPECT_EQ(r.bouge, c.bouge);
-    EXPECT_EQ(r.boule, c.boule);
     EXPECT_EQ(r.arrivee, c.arrivee);
     EXPECT_EQ(r.zelmites, c.zelmites);
-    EXPECT_FALSE(r.resolu);
-    const TNiveau& n = enJeu.Niveau();
+    EXPECT_FALSE(NiveauFini(n));
     EXPECT_EQ(LitCase(n, c.arrivee.x, c.arrivee.y), c.boule ? CaseBoule : CaseCarre);
     for (TPosition z : c.zelmites)
         EXPECT_EQ(LitCase(n, z.x, z.y), z == c.arrivee ? CaseBoule : CaseVide);
@@ -290,7 +286,6 @@ TEST_P(UnCoup, ResultatEtGrille) {
     for (char k : n.Grille)
         pieces += k == CaseBoule || k == CaseCarre;
     EXPECT_EQ(pieces, 2);
-    EXPECT_EQ(enJeu.PeutAnnuler(), c.bouge || !c.boule);
 }
 
 INSTANTIATE_TEST_SUITE_P(Jeu, UnCoup, testing::ValuesIn(Coups),

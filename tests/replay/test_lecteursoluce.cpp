@@ -14,19 +14,15 @@ using namespace zorvane::test;
 
 namespace {
 
+// The board of the stand-in shows the active piece of the controller it was given.
 struct Hote : HoteLecteur {
     std::filesystem::path Jeu() const override { return {}; }
-    void AfficheNiveau(const TNiveau&, bool, bool, bool) override {}
-    void DessineActif(bool boule) override { actif = boule; }
-    void JoueGeste(TNiveauEnJeu& niveau, const Geste& geste,
-                   const std::function<void(const TResultatCoup&)>& ensuite) override {
-        ensuite(geste.change ? niveau.Change() : niveau.Joue(geste.dx, geste.dy));
-    }
+    void MontrePlateau(TControleurJeu& c) override { controleur = &c; }
     void CedeAuLecteur() override { ++jeuTouche; }
     void RendLeJeu() override { ++jeuTouche; }
     void RetireClavier() override {}
     void MontreActif(bool montre) override { actifMontre = montre; }
-    bool actif = false;
+    TControleurJeu* controleur = nullptr;
     bool actifMontre = false;
     int jeuTouche = 0;
 };
@@ -74,7 +70,7 @@ class TestLecteurSoluce : public QObject {
         client.findChild<QToolButton*>("RewindSB")->click();
         QVERIFY(lecteur.AuDebut());
         QCOMPARE(lecteur.Niveau().Niveau(), depart);
-        QVERIFY(hote.actif);
+        QVERIFY(hote.controleur && hote.controleur->Boule());
         for (int pas = 0; pas < 4; ++pas)
             lecteur.JoueSoluce();
         QVERIFY(NiveauFini(lecteur.Niveau().Niveau()));

@@ -232,18 +232,18 @@ class TestJeu : public QObject {
         compteur.n = &peintures;
         Plateau(*f)->installEventFilter(&compteur);
         QTimer::singleShot(60, [&] {
-            minuteriePendant = f->Peintre().EnCours();
+            minuteriePendant = f->JeuEnCours().Controleur().EnGlissement();
             Plateau(*f)->update(); // an expose: painted by the event loop
         });
         QTest::keyClick(f.get(), Qt::Key_Right);
-        QVERIFY(f->Peintre().EnCours());
+        QVERIFY(f->JeuEnCours().Controleur().EnGlissement());
         // Right to column 14, then down, left and up: in another order the ball would end
         // elsewhere.
         for (Qt::Key k : {Qt::Key_Down, Qt::Key_Left, Qt::Key_Up})
             QTest::keyClick(f.get(), k);
         QCOMPARE(f->JeuEnCours().Niveau().PosBoule, (TPosition{14, 0})); // moves wait for the slide
         const int avant = peintures;
-        QTRY_VERIFY_WITH_TIMEOUT(!f->Peintre().EnCours() &&
+        QTRY_VERIFY_WITH_TIMEOUT(!f->JeuEnCours().Controleur().EnGlissement() &&
                                      f->JeuEnCours().Niveau().PosBoule == (TPosition{0, 3}),
                                  3000);
         QVERIFY(minuteriePendant);
@@ -262,7 +262,7 @@ class TestJeu : public QObject {
         QTest::keyClick(f.get(), Qt::Key_Right);
         QTest::keyClick(f.get(), Qt::Key_Down);
         QTest::mouseClick(Bouton(*f, "RecommencerSB"), Qt::LeftButton);
-        QVERIFY(!f->Peintre().EnCours());
+        QVERIFY(!f->JeuEnCours().Controleur().EnGlissement());
         QCOMPARE(f->JeuEnCours().Niveau().PosBoule, (TPosition{0, 0}));
         QCOMPARE(Pixel(*f, 0, 0), CouleurBoule);
         QCOMPARE(Pixel(*f, 14, 0), CouleurFond);

@@ -7,8 +7,10 @@
 #include "NiveauFichier.h"
 #include "PeintrePlateau.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <chrono>
@@ -101,7 +103,7 @@ int main(int argc, char* argv[]) {
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     const double premierePeinture = DepuisLeDemarrage();
 
-    fenetre.NouveauMClick();
+    fenetre.findChild<QAction*>("NouveauM")->trigger();
     const double cpuRepos = TempsCpu();
     QElapsedTimer chrono;
     chrono.start();
@@ -111,8 +113,9 @@ int main(int argc, char* argv[]) {
 
     const double cpuGlisse = TempsCpu();
     chrono.restart();
-    fenetre.FormKeyDown(39); // right: 15 cells, on the painter's timer
-    while (fenetre.Peintre().EnCours())
+    QKeyEvent droite(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
+    QCoreApplication::sendEvent(&fenetre, &droite); // 15 cells, on the board view's timer
+    while (fenetre.JeuEnCours().Controleur().EnGlissement())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     const double dureeGlisse = double(chrono.elapsed()) / 1000;
     const double glisse = TempsCpu() - cpuGlisse;

@@ -142,6 +142,7 @@ void TEditeur::Construit() {
     AnnulerTest = Action(this, "AnnulerTest", "&Annuler le dernier coup");
     AnnulerTest->setShortcut(Qt::CTRL | Qt::Key_Z);
     AnnulerTest->setEnabled(false);
+    ConstruitTest();
 
     connect(ChargeNivSB, &QToolButton::clicked, this,
             EnCommande(fenetre_, [this] { ChargeNivSBClick(); }));

@@ -6,6 +6,7 @@
 #include "NumeroNiv.h"
 #include "PeintrePlateau.h"
 
+#include <QAction>
 #include <QLabel>
 
 namespace zorvane {
@@ -53,14 +54,6 @@ void TEditeur::TesternivClick() {
 
 // The level as stored, the ball active, an empty log.
 void TEditeur::CommenceTest() {
-    if (!ecouteTest_.acheve) {
-        ecouteTest_.acheve = [this](const TResultatCoup& r) {
-            if (r.resolu)
-                TestResolu();
-        };
-        ecouteTest_.historique = [this] { MajAnnulerTest(); };
-        test_.AjouteEcouteur(&ecouteTest_);
-    }
     test_.Charge(hote_.Jeu(), NivEdit);
     hote_.MontreTest(test_);
     MajAnnulerTest();
@@ -93,8 +86,46 @@ void TEditeur::AnnulerTestClick() {
         test_.Annule();
 }
 
+void TEditeur::RetablirTestClick() {
+    if (hote_.ClavierAuTest())
+        test_.Retablit();
+}
+
+void TEditeur::IndiceTestClick() {
+    if (hote_.ClavierAuTest())
+        test_.Indice();
+}
+
+void TEditeur::RevenirTestClick() {
+    if (hote_.ClavierAuTest())
+        test_.RevientAvantImpasse();
+}
+
+void TEditeur::ConstruitTest() {
+    RetablirTest = new QAction("Ré&tablir le coup", this);
+    RetablirTest->setObjectName("RetablirTest");
+    RetablirTest->setShortcut(Qt::CTRL | Qt::Key_Y);
+    IndiceTest = new QAction("&Indice", this);
+    IndiceTest->setObjectName("IndiceTest");
+    IndiceTest->setShortcut(Qt::CTRL | Qt::Key_I);
+    for (QAction* a : {RetablirTest, IndiceTest})
+        a->setEnabled(false);
+    connect(RetablirTest, &QAction::triggered, this, [this] { RetablirTestClick(); });
+    connect(IndiceTest, &QAction::triggered, this, [this] { IndiceTestClick(); });
+    ecouteTest_.acheve = [this](const TResultatCoup& r) {
+        if (r.resolu)
+            TestResolu();
+    };
+    ecouteTest_.historique = [this] { MajAnnulerTest(); };
+    test_.AjouteEcouteur(&ecouteTest_);
+    test_.ActiveAide(true);
+}
+
 void TEditeur::MajAnnulerTest() {
-    AnnulerTest->setEnabled(hote_.ClavierAuTest() && test_.PeutAnnuler());
+    const bool joue = hote_.ClavierAuTest();
+    AnnulerTest->setEnabled(joue && test_.PeutAnnuler());
+    RetablirTest->setEnabled(joue && test_.PeutRetablir());
+    IndiceTest->setEnabled(joue && !test_.Resolu());
 }
 
 void TEditeur::Recommencer1Click() {

@@ -35,8 +35,13 @@ void TControleurJeu::Commence(const TNiveau& niveau) {
     historique_.clear();
     retablir_.clear();
     glissement_.reset();
+    optimum_.reset();
+    indices_ = 0;
+    impasse_.reset();
+    depart_ = {niveau_, true};
     Annonce([](EcouteurJeu& e) { e.PositionRemplacee(); });
     Annonce([](EcouteurJeu& e) { e.HistoriqueChange(); });
+    PositionChangee();
 }
 
 void TControleurJeu::Charge(const std::filesystem::path& jeu, const TNiveau& niveau) {
@@ -100,9 +105,12 @@ void TControleurJeu::JoueMaintenant(const Geste& g) {
             historique_.clear();
     }
     ++coups_;
+    if (resolu_)
+        bilan_ = TBilan{NumeroNiveau(niveau_), coups_, optimum_, indices_};
     retablir_.clear(); // a new move leaves the undone ones behind
     Annonce([&](EcouteurJeu& e) { e.CoupCommence(r); });
     Annonce([](EcouteurJeu& e) { e.HistoriqueChange(); });
+    PositionChangee();
     if (!r.bouge) {
         Annonce([&](EcouteurJeu& e) { e.CoupAcheve(r); });
         return;
@@ -198,6 +206,7 @@ bool TControleurJeu::RevientAuCoup(int coups) {
     }
     Annonce([](EcouteurJeu& e) { e.PositionRemplacee(); });
     Annonce([](EcouteurJeu& e) { e.HistoriqueChange(); });
+    PositionChangee();
     return true;
 }
 
@@ -211,6 +220,7 @@ bool TControleurJeu::Retablit() {
     Pose(std::move(e));
     Annonce([](EcouteurJeu& e) { e.PositionRemplacee(); });
     Annonce([](EcouteurJeu& e) { e.HistoriqueChange(); });
+    PositionChangee();
     return true;
 }
 
@@ -218,6 +228,114 @@ ResultatOffre TControleurJeu::EnregistreSolution(const std::filesystem::path& je
                                                  const std::string& ensemble) {
     journal_.NomFichier = ensemble;
     return OffreSolution(jeu, journal_, NumeroNiveau(niveau_));
+}
+
+// ---- The player's help
+
+void TControleurJeu::ActiveAide(bool active) {
+    aideActive_ = active;
+    PositionChangee();
+}
+
+void TControleurJeu::FixeSignalerImpasses(bool signaler) {
+    signalerImpasses_ = signaler;
+    if (signaler && avis_ && avis_->verdict == TAvis::Verdict::Insoluble)
+        impasse_ = avis_->dernierSoluble;
+    PositionChangee();
+}
+
+// The position changed (or what is wanted of the help): what was said of the last one goes, and
+// the help is asked again when something waits for it. Every position reached from a dead end is
+// a dead end too: that word stays until the player goes back to where there was a solution.
+void TControleurJeu::PositionChangee() {
+    const bool avait = avis_ || indice_ || indiceDemande_;
+    avis_.reset();
+    indice_.reset();
+    indiceDemande_ = false;
+    bool change = avait;
+    if (impasse_ && coups_ <= *impasse_) {
+        impasse_.reset();
+        change = true;
+    }
+    Demande();
+    if (change)
+        Annonce([](EcouteurJeu& e) { e.AideChange(); });
+}
+
+void TControleurJeu::Demande() {
+    const bool position = !resolu_ && (indiceDemande_ || (signalerImpasses_ && !impasse_));
+    // No level on the board (no game yet): nothing to ask.
+    const bool pieces = DansLaGrille(niveau_.PosBoule.x, niveau_.PosBoule.y) &&
+                        DansLaGrille(niveau_.PosCarre.x, niveau_.PosCarre.y);
+    if (!aideActive_ || !pieces || (optimum_ && !position)) {
+        aide_.Annule();
+        return;
+    }
+    std::vector<TPositionJeu> chemin;
+    if (position) {
+        chemin.reserve(historique_.size() + 1);
+        for (const Etat& e : historique_)
+            chemin.push_back({e.niveau, e.boule});
+        chemin.push_back({niveau_, boule_});
+    }
+    aide_.Demande(std::move(chemin), optimum_ ? std::nullopt : std::optional(depart_));
+}
+
+void TControleurJeu::RecueilleAide() {
+    std::optional<TReponseAide> r = aide_.Recueille();
+    if (!r)
+        return;
+    if (r->optimum) {
+        optimum_ = r->optimum;
+        if (bilan_ && resolu_ && !bilan_->optimum)
+            bilan_->optimum = optimum_; // the level was solved before the optimum was known
+    }
+    if (r->avis.verdict == TAvis::Verdict::Inconnu && !indiceDemande_ && !signalerImpasses_) {
+        Annonce([](EcouteurJeu& e) { e.AideChange(); });
+        return;
+    }
+    avis_ = r->avis;
+    if (avis_->verdict == TAvis::Verdict::Insoluble && (signalerImpasses_ || indiceDemande_))
+        impasse_ = avis_->dernierSoluble;
+    if (indiceDemande_ && avis_->verdict == TAvis::Verdict::Soluble)
+        MontreIndice(*avis_);
+    indiceDemande_ = false;
+    Annonce([](EcouteurJeu& e) { e.AideChange(); });
+}
+
+void TControleurJeu::MontreIndice(const TAvis& avis) {
+    indice_ = avis;
+    ++indices_;
+}
+
+void TControleurJeu::Indice() {
+    AcheveTout();
+    if (!aideActive_ || resolu_)
+        return;
+    if (indice_) { // asked again on the same position: the hint's move is played
+        const TCoup coup = indice_->prochain;
+        if (coup.boule != boule_)
+            Change();
+        Joue(coup.dx, coup.dy);
+        return;
+    }
+    if (avis_) {
+        if (avis_->verdict == TAvis::Verdict::Soluble)
+            MontreIndice(*avis_);
+        else if (avis_->verdict == TAvis::Verdict::Insoluble)
+            impasse_ = avis_->dernierSoluble;
+        Annonce([](EcouteurJeu& e) { e.AideChange(); });
+        return;
+    }
+    indiceDemande_ = true;
+    Demande();
+    Annonce([](EcouteurJeu& e) { e.AideChange(); });
+}
+
+bool TControleurJeu::RevientAvantImpasse() {
+    if (!impasse_ || *impasse_ < 0)
+        return false;
+    return RevientAuCoup(*impasse_);
 }
 
 } // namespace zorvane

@@ -1,9 +1,10 @@
 // One level in play, whoever plays it (the game, the level test, the solution replay): the level,
 // the active piece, the move log, undo and redo, the slide in progress with its clock, the keys
-// that wait for it. No window: the views forward input, advance the
+// that wait for it, and the player's help. No window: the views forward input, advance the
 // clock from their timer and draw what the listeners are told.
 #pragma once
 
+#include "Aide.h"
 #include "Coup.h"
 #include "Glisse.h"
 #include "Niveau.h"
@@ -54,6 +55,8 @@ class EcouteurJeu {
     virtual void PositionRemplacee() {}
     // Undo or redo became possible or impossible; the move counter changed.
     virtual void HistoriqueChange() {}
+    // The help has something new to show: the optimum, a hint, a dead end, or none any more.
+    virtual void AideChange() {}
 
   protected:
     ~EcouteurJeu() = default;
@@ -63,6 +66,11 @@ class EcouteurJeu {
 struct EcouteurParFonctions : EcouteurJeu {
     std::function<void(const TResultatCoup&)> acheve;
     std::function<void()> historique;
+    std::function<void()> aide;
+    void AideChange() override {
+        if (aide)
+            aide();
+    }
     void CoupAcheve(const TResultatCoup& r) override {
         if (acheve)
             acheve(r);
@@ -134,6 +142,40 @@ class TControleurJeu {
     // The set of the level changed: it now holds `nombre` levels.
     void FixeNombreNiveaux(int32_t nombre) { niveau_.NbNiveaux = nombre; }
 
+    // ---- The player's help, worked out in a thread of its own (see TAide)
+    // Off at first: a controller without help never asks the solver.
+    void ActiveAide(bool active);
+    // Whether every move is checked for a dead end (a hint always checks).
+    void FixeSignalerImpasses(bool signaler);
+    // Called from the help's thread when an answer is ready: the owner posts RecueilleAide to the
+    // controller's thread.
+    void FixeReveil(std::function<void()> reveil) { aide_.FixeReveil(std::move(reveil)); }
+    // Takes the help's answer in, if it came for the position in play.
+    void RecueilleAide();
+    // A hint: the first time on a position, the next move of a shortest way is shown; the second
+    // time, it is played. On a position without a solution, the dead end is shown.
+    void Indice();
+    // The shortest way's length from the level's start, once known.
+    std::optional<int> Optimum() const { return optimum_; }
+    // The hint shown on the position in play: its move, and the moves left on that way.
+    const std::optional<TAvis>& IndiceMontre() const { return indice_; }
+    // The position has no solution left since the position after P moves and switches.
+    std::optional<int> Impasse() const { return impasse_; }
+    // Back to the last position that still had a solution.
+    bool RevientAvantImpasse();
+    int IndicesUtilises() const { return indices_; }
+    // A hint was asked and its answer is awaited.
+    bool IndiceEnAttente() const { return indiceDemande_; }
+    // What the last level solved here took: kept until another is solved.
+    struct TBilan {
+        int32_t numero = 0;
+        int coups = 0;
+        std::optional<int> optimum;
+        int indices = 0;
+    };
+    const std::optional<TBilan>& Bilan() const { return bilan_; }
+    bool AideActive() const { return aideActive_; }
+
   private:
     struct Etat {
         TNiveau niveau;
@@ -166,6 +208,21 @@ class TControleurJeu {
     std::optional<TGlissement> glissement_;
     int pauseMs_ = 0;
     std::vector<EcouteurJeu*> ecouteurs_;
+
+    void PositionChangee();
+    void Demande();
+    void MontreIndice(const TAvis& avis);
+    TAide aide_;
+    bool aideActive_ = false;
+    bool signalerImpasses_ = false;
+    std::optional<TAvis> avis_; // what the help said of the position in play
+    std::optional<int> optimum_;
+    std::optional<TAvis> indice_;
+    std::optional<int> impasse_;
+    bool indiceDemande_ = false;
+    int indices_ = 0;
+    TPositionJeu depart_; // the level's start, where the optimum is measured from
+    std::optional<TBilan> bilan_;
 };
 
 } // namespace zorvane

@@ -1,14 +1,18 @@
 #include "VuePlateau.h"
 
 #include "ImageWidget.h"
+#include "PanneauAide.h"
 #include "PeintrePlateau.h"
+
+#include <QCoreApplication>
+#include <QPointer>
 
 namespace zorvane {
 
-TVuePlateau::TVuePlateau(TPeintrePlateau& peintre, ImageWidget& actif,
+TVuePlateau::TVuePlateau(TPeintrePlateau& peintre, ImageWidget& actif, TPanneauAide& aide,
                          std::function<void(const char*, uint8_t)> effet, int pauseMs,
                          QObject* parent)
-    : QObject(parent), peintre_(peintre), actif_(actif), effet_(std::move(effet)),
+    : QObject(parent), peintre_(peintre), actif_(actif), aide_(aide), effet_(std::move(effet)),
       pauseMs_(pauseMs), minuterie_(this) {
     minuterie_.setObjectName("MinuterieGlissement");
     // The slide's clock is the controller's: the timer only tells it how much time went by.
@@ -34,11 +38,32 @@ void TVuePlateau::Montre(TControleurJeu* controleur) {
     }
     controleur_ = controleur;
     minuterie_.stop();
+    aide_.Montre(controleur_);
     if (!controleur_)
         return;
     controleur_->FixePause(pauseMs_);
     controleur_->AjouteEcouteur(this);
+    // The help's thread wakes this thread up; the answer is taken in here, if this controller is
+    // still the one shown (another one takes its answers in when it is shown again).
+    QPointer<TVuePlateau> vue(this);
+    controleur_->FixeReveil([vue, controleur] {
+        QMetaObject::invokeMethod(
+            qApp,
+            [vue, controleur] {
+                if (vue && vue->controleur_ == controleur)
+                    controleur->RecueilleAide();
+            },
+            Qt::QueuedConnection);
+    });
+    controleur_->RecueilleAide();
     Redessine();
+}
+
+void TVuePlateau::Lache() {
+    if (controleur_)
+        controleur_->RetireEcouteur(this);
+    controleur_ = nullptr;
+    minuterie_.stop();
 }
 
 void TVuePlateau::AcheveGlissements() {
@@ -88,10 +113,20 @@ void TVuePlateau::PasDeGlissement(const TGlissement& g, TPosition avant, bool ze
 void TVuePlateau::CoupAcheve(const TResultatCoup&) {
     if (controleur_ && !controleur_->EnGlissement())
         minuterie_.stop();
+    aide_.Montre(controleur_);
 }
 
 void TVuePlateau::PositionRemplacee() {
     Redessine();
+    aide_.Montre(controleur_);
+}
+
+void TVuePlateau::HistoriqueChange() {
+    aide_.Montre(controleur_);
+}
+
+void TVuePlateau::AideChange() {
+    aide_.Montre(controleur_);
 }
 
 } // namespace zorvane

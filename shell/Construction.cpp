@@ -6,6 +6,7 @@
 #include "LecteurSoluce.h"
 #include "MainForm.h"
 #include "Messages.h"
+#include "PanneauAide.h"
 #include "PeintrePlateau.h"
 #include "VuePlateau.h"
 
@@ -48,6 +49,7 @@ void TMainForm::ConstruitControles() {
                                {51, 4, 42, 42});
     AnnulerSB = BoutonPlat(SBPanel, "AnnulerSB", "annuler.png", "Annuler le dernier coup",
                            {399, 4, 42, 42});
+    IndiceSB = BoutonPlat(SBPanel, "IndiceSB", "indice.png", "Indice", {441, 4, 42, 42});
     ChargerSB = BoutonPlat(SBPanel, "ChargerSB", "charger.png", "Charger", {107, 4, 42, 42});
     EnregistrerSB =
         BoutonPlat(SBPanel, "EnregistrerSB", "enregistrer.png", "Enregistrer", {147, 4, 42, 42});
@@ -60,12 +62,13 @@ void TMainForm::ConstruitControles() {
         BoutonPlat(SBPanel, "AboutSB", "apropos_sb.png", "A propos d' Zorvane", {355, 4, 42, 42});
     RecommencerSB->setEnabled(false);
     AnnulerSB->setEnabled(false);
+    IndiceSB->setEnabled(false);
     EnregistrerSB->setEnabled(false);
     SolutionSB->setEnabled(false);
 
     Nomdujoueur = new QLabel(SBPanel);
     Nomdujoueur->setObjectName("Nomdujoueur");
-    Nomdujoueur->setGeometry(443, 15, 350, 18);
+    Nomdujoueur->setGeometry(485, 15, 308, 18);
     Nomdujoueur->setAlignment(Qt::AlignCenter);
     QFont nom("Times New Roman");
     nom.setPixelSize(15);
@@ -93,7 +96,9 @@ void TMainForm::ConstruitControles() {
         if (EffetsSonores())
             JoueSon(fichier, rang);
     };
-    plateau_ = new TVuePlateau(*peintre_, *ImgSwap, effet, delais_.pauseAnimationMs, this);
+    auto* aide = new TPanneauAide(client, ImgFond);
+    aide->SurRetour = EnCommande(this, [this] { RevenirMClick(); });
+    plateau_ = new TVuePlateau(*peintre_, *ImgSwap, *aide, effet, delais_.pauseAnimationMs, this);
     EcouteLeJeu();
 
     LabelLevel = new QLabel(client);
@@ -118,6 +123,7 @@ void TMainForm::ConstruitControles() {
     connect(RecommencerSB, &QToolButton::clicked, this,
             EnCommande(this, [this] { RecommencerSBClick(); }));
     connect(AnnulerSB, &QToolButton::clicked, this, [this] { AnnulerMClick(); });
+    connect(IndiceSB, &QToolButton::clicked, this, [this] { IndiceMClick(); });
     connect(ChargerSB, &QToolButton::clicked, this, EnCommande(this, [this] { ChargerMClick(); }));
     connect(EnregistrerSB, &QToolButton::clicked, this,
             EnCommande(this, [this] { EnregistrerSBClick(); }));
@@ -134,6 +140,8 @@ void TMainForm::ConstruitMenus() {
     NouveauM = Action(this, "NouveauM", "&Nouveau", Qt::Key_F9);
     RecommencerM = Action(this, "RecommencerM", "&Recommencer le niveau", Qt::Key_F2);
     AnnulerM = Action(this, "AnnulerM", "&Annuler le dernier coup", Qt::CTRL | Qt::Key_Z);
+    RetablirM = Action(this, "RetablirM", "Ré&tablir le coup", Qt::CTRL | Qt::Key_Y);
+    IndiceM = Action(this, "IndiceM", "&Indice", Qt::CTRL | Qt::Key_I);
     ChargerM = Action(this, "ChargerM", "&Charger une ancienne partie", Qt::CTRL | Qt::Key_C);
     EnregistrerM =
         Action(this, "EnregistrerM", "&Enregistrer la partie en cours", Qt::CTRL | Qt::Key_E);
@@ -141,10 +149,12 @@ void TMainForm::ConstruitMenus() {
     QuitterM = Action(this, "QuitterM", "&Quitter", Qt::CTRL | Qt::Key_Q);
     RecommencerM->setEnabled(false);
     AnnulerM->setEnabled(false);
+    RetablirM->setEnabled(false);
+    IndiceM->setEnabled(false);
     ChargerM->setEnabled(false);
     EnregistrerM->setEnabled(false);
     EffacerM->setEnabled(false);
-    JeuMenu->addActions({NouveauM, RecommencerM, AnnulerM});
+    JeuMenu->addActions({NouveauM, RecommencerM, AnnulerM, RetablirM, IndiceM});
     JeuMenu->addSeparator();
     JeuMenu->addActions({ChargerM, EnregistrerM, EffacerM});
     JeuMenu->addSeparator();
@@ -184,6 +194,9 @@ void TMainForm::ConstruitMenus() {
     SonM->setCheckable(true);
     SonM->setChecked(true);
     OptionsMenu->addAction(SonM);
+    ImpassesM = Action(this, "ImpassesM", "Signaler les &impasses");
+    ImpassesM->setCheckable(true);
+    OptionsMenu->addAction(ImpassesM);
 
     EditeurM = Action(this, "EditeurM", "&Editeur de Niveaux");
 
@@ -202,6 +215,10 @@ void TMainForm::ConstruitMenus() {
     connect(RecommencerM, &QAction::triggered, this,
             EnCommande(this, [this] { RecommencerSBClick(); }));
     connect(AnnulerM, &QAction::triggered, this, [this] { AnnulerMClick(); });
+    connect(RetablirM, &QAction::triggered, this, [this] { RetablirMClick(); });
+    connect(IndiceM, &QAction::triggered, this, [this] { IndiceMClick(); });
+    connect(ImpassesM, &QAction::triggered, this,
+            [this](bool signaler) { Commande(this, [&] { ImpassesMClick(signaler); }); });
     connect(ChargerM, &QAction::triggered, this, EnCommande(this, [this] { ChargerMClick(); }));
     connect(EnregistrerM, &QAction::triggered, this,
             EnCommande(this, [this] { EnregistrerSBClick(); }));

@@ -22,6 +22,7 @@ void TMainForm::EcouteLeJeu() {
     };
     ecouteJeu_.historique = [this] { MajAnnuler(); };
     jeu_.Controleur().AjouteEcouteur(&ecouteJeu_);
+    jeu_.Controleur().ActiveAide(true);
 }
 
 void TMainForm::TraiteTouche(uint16_t code) {
@@ -66,10 +67,40 @@ void TMainForm::AnnulerMClick() {
     MajAnnuler();
 }
 
+void TMainForm::RetablirMClick() {
+    if (gestionClavier_ == Clavier::Jeu)
+        jeu_.Controleur().Retablit();
+    MajAnnuler();
+}
+
+void TMainForm::IndiceMClick() {
+    if (gestionClavier_ == Clavier::Jeu)
+        jeu_.Controleur().Indice();
+}
+
+// The dead end's way back, in the game or in the level test.
+void TMainForm::RevenirMClick() {
+    if (gestionClavier_ == Clavier::Jeu)
+        jeu_.Controleur().RevientAvantImpasse();
+    else if (gestionClavier_ == Clavier::Test)
+        editeur_->RevenirTestClick();
+}
+
+void TMainForm::ImpassesMClick(bool signaler) {
+    preferences_.SignalerImpasses = signaler;
+    jeu_.Controleur().FixeSignalerImpasses(signaler);
+    editeur_->SignaleImpasses(signaler);
+    EcritPreferences(Jeu(), preferences_);
+}
+
 void TMainForm::MajAnnuler() {
-    const bool actif = gestionClavier_ == Clavier::Jeu && jeu_.PeutAnnuler();
-    AnnulerM->setEnabled(actif);
-    AnnulerSB->setEnabled(actif);
+    const bool joue = gestionClavier_ == Clavier::Jeu;
+    const TControleurJeu& c = jeu_.Controleur();
+    AnnulerM->setEnabled(joue && c.PeutAnnuler());
+    AnnulerSB->setEnabled(joue && c.PeutAnnuler());
+    RetablirM->setEnabled(joue && c.PeutRetablir());
+    IndiceM->setEnabled(joue && !c.Resolu());
+    IndiceSB->setEnabled(joue && !c.Resolu());
 }
 
 } // namespace zorvane

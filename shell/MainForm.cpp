@@ -62,14 +62,21 @@ TMainForm::TMainForm(const QString& donnees, const QString& joueur, const TDelai
     MenusDeVue[int(Vue::Editeur)] = {editeur_->NiveauxMenu->menuAction(),
                                      editeur_->EnsemblesMenu->menuAction(), AideMenu->menuAction()};
     MenusDeVue[int(Vue::Test)] = {editeur_->Recommencer1, editeur_->AnnulerTest,
+                                  editeur_->RetablirTest, editeur_->IndiceTest,
                                   editeur_->Stopperletest1};
     InstalleVue(Vue::Jeu);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     qApp->installEventFilter(this);
+    // Never an error box: a missing or damaged file gives the defaults.
+    preferences_ = LitPreferences(Jeu());
+    ImpassesM->setChecked(preferences_.SignalerImpasses);
+    jeu_.Controleur().FixeSignalerImpasses(preferences_.SignalerImpasses);
+    editeur_->SignaleImpasses(preferences_.SignalerImpasses);
     Demarrage();
 }
 
 TMainForm::~TMainForm() {
+    plateau_->Lache(); // the controllers it shows may go first
     // The music player goes before the audio device it plays on.
     delete musique_;
     musique_ = nullptr;

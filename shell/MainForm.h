@@ -10,6 +10,7 @@
 #include "HoteEditeur.h"
 #include "HoteLecteur.h"
 #include "Jeu.h"
+#include "Preferences.h"
 #include "Soluce.h"
 #include "Touches.h"
 
@@ -112,8 +113,13 @@ class TMainForm : public QMainWindow, private HoteLecteur, private HoteEditeur {
     void EcouteLeJeu(); // what the game's moves mean to the window
     void FormKeyDown(uint16_t code);
     void ImgSwapClick();
-    void AnnulerMClick(); // takes back the last move or switch of the level in play
-    void MajAnnuler();    // the undo commands are enabled while there is something to undo
+    void AnnulerMClick();  // takes back the last move or switch of the level in play
+    void RetablirMClick(); // plays again the last move or switch taken back
+    void IndiceMClick();   // shows the next move of a shortest way, or plays the one shown
+    void RevenirMClick();  // back to the last position that still had a solution
+    void ImpassesMClick(bool signaler); // every move checked for a dead end, or not
+    // The undo, redo and hint commands are enabled while they have something to do.
+    void MajAnnuler();
     void JoueSon(const char* fichier, uint8_t rang);
     void JoueSonBloquant(const char* fichier);
 
@@ -200,6 +206,7 @@ class TMainForm : public QMainWindow, private HoteLecteur, private HoteEditeur {
     QToolButton* NouveauSB;
     QToolButton* RecommencerSB;
     QToolButton* AnnulerSB;
+    QToolButton* IndiceSB;
     QToolButton* ChargerSB;
     QToolButton* EnregistrerSB;
     QToolButton* EffacerSB;
@@ -223,6 +230,9 @@ class TMainForm : public QMainWindow, private HoteLecteur, private HoteEditeur {
     QAction* NouveauM;
     QAction* RecommencerM;
     QAction* AnnulerM;
+    QAction* RetablirM;
+    QAction* IndiceM;
+    QAction* ImpassesM;
     QAction* ChargerM;
     QAction* EnregistrerM;
     QAction* EffacerM;
@@ -251,6 +261,7 @@ class TMainForm : public QMainWindow, private HoteLecteur, private HoteEditeur {
     TPeintrePlateau* peintre_ = nullptr;
     TVuePlateau* plateau_ = nullptr; // the board, showing the controller of the view that is up
     EcouteurParFonctions ecouteJeu_;
+    TPreferences preferences_; // beyond options.dat
     Vue Vue_ = Vue::Jeu;
     bool Active_ = false;
     bool ArretExterieur_ = false; // the game is being stopped from outside: nothing is asked

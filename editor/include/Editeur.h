@@ -73,6 +73,10 @@ class TEditeur : public QObject {
     void Recommencer1Click();
     void Stopperletest1Click();
     void AnnulerTestClick(); // takes back the last move or switch of the test
+    void RetablirTestClick();
+    void IndiceTestClick();
+    void RevenirTestClick(); // back to the last position of the test that had a solution
+    void SignaleImpasses(bool signaler) { test_.FixeSignalerImpasses(signaler); }
     void ChangeTest();       // the switch key, or a click on the switch image, in a test
     const TControleurJeu& NiveauTeste() const { return test_; }
 
@@ -102,6 +106,8 @@ class TEditeur : public QObject {
     QAction* Recommencer1;
     QAction* Stopperletest1;
     QAction* AnnulerTest;
+    QAction* RetablirTest;
+    QAction* IndiceTest;
     QMenu* EditMenuS;
     QAction* OutilMS[5];
     QRadioButton* OutilRB[5];
@@ -135,6 +141,7 @@ class TEditeur : public QObject {
     void EnsembleOuvert(bool ouvert);
     void RafraichitPalette();
     void CommenceTest();
+    void ConstruitTest(); // the test's commands beyond the level editor's own
     void MajAnnulerTest();
     void TestResolu();
 

@@ -67,6 +67,19 @@ void annuler(QPainter& p) {
     forme(p, fleche(arc, 5, 12, 7), Orange, OrangeFonce);
 }
 
+// The next move shown: an arrow leaving the ball, the way it should go.
+void indice(QPainter& p) {
+    QPainterPath trait;
+    trait.moveTo(13, 19);
+    trait.lineTo(27.5, 4.5);
+    forme(p, fleche(trait, 4.6, 11.5, 6.5), Vert, VertFonce);
+    QPainterPath boule;
+    boule.addEllipse(QPointF(10.5, 21.5), 7, 7);
+    forme(p, boule, QColor(255, 140, 130), QColor(196, 24, 24));
+    p.setBrush(QColor(255, 255, 255, 200));
+    p.drawEllipse(QPointF(8.5, 19.5), 2, 1.4);
+}
+
 void charger(QPainter& p) {
     dossier(p, QRectF(2.5, 6.5, 27, 20), [](QPainter& q, const QRectF& r) {
         QPainterPath feuille;
@@ -266,6 +279,7 @@ Images glyphes() {
         {"nouveau.png", nouveau},
         {"recommencer.png", recommencer},
         {"annuler.png", annuler},
+        {"indice.png", indice},
         {"charger.png", charger},
         {"enregistrer.png", enregistrer},
         {"effacer.png", effacer},

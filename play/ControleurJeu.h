@@ -4,7 +4,7 @@
 // clock from their timer and draw what the listeners are told.
 #pragma once
 
-#include "Aide.h"
+#include "Conseiller.h"
 #include "Coup.h"
 #include "Glisse.h"
 #include "Niveau.h"
@@ -142,7 +142,7 @@ class TControleurJeu {
     // The set of the level changed: it now holds `nombre` levels.
     void FixeNombreNiveaux(int32_t nombre) { niveau_.NbNiveaux = nombre; }
 
-    // ---- The player's help, worked out in a thread of its own (see TAide)
+    // ---- The player's help, worked out in a thread of its own (see TConseiller)
     // Off at first: a controller without help never asks the solver.
     void ActiveAide(bool active);
     // Whether every move is checked for a dead end (a hint always checks).
@@ -212,7 +212,7 @@ class TControleurJeu {
     void PositionChangee();
     void Demande();
     void MontreIndice(const TAvis& avis);
-    TAide aide_;
+    TConseiller aide_;
     bool aideActive_ = false;
     bool signalerImpasses_ = false;
     std::optional<TAvis> avis_; // what the help said of the position in play

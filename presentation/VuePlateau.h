@@ -1,6 +1,7 @@
 // The board as a view of one level's controller: the window's board image, its switch image and
 // the help's panel, drawn as the controller tells, the sounds of the moves, and the timer that
-// advances the slide's clock. It forwards nothing and decides nothing: the views give it the controller to show.
+// advances the slide's clock. It forwards nothing and decides nothing: the views give it the
+// controller to show.
 #pragma once
 
 #include "ControleurJeu.h"

@@ -83,9 +83,13 @@ void TLecteurSoluce::SolutionSBClick(const TNiveau& niveauDuJeu) {
         Montre();
         // The editor may have moved the solutions since the level was shown: read the index
         // record again.
-        SoluceJeu.NomFichier = niveauDuJeu.NomFichier;
-        LitIndex(hote_.Jeu(), SoluceJeu, NumeroNiveau(niveauDuJeu));
-        OuvreSoluce(hote_.Jeu(), SoluceJeu);
+        TSoluce stockee;
+        stockee.NomFichier = niveauDuJeu.NomFichier;
+        bande_.clear();
+        lu_ = 0;
+        LitIndex(hote_.Jeu(), stockee, NumeroNiveau(niveauDuJeu));
+        OuvreSoluce(hote_.Jeu(), stockee);
+        bande_ = CoupsDeLaSoluce(stockee);
         soluce_.Charge(hote_.Jeu(), niveauDuJeu);
         hote_.MontrePlateau(soluce_);
         hote_.RetireClavier();
@@ -95,7 +99,10 @@ void TLecteurSoluce::SolutionSBClick(const TNiveau& niveauDuJeu) {
 
 void TLecteurSoluce::RegardeSolution(const TNiveau& depart, const TSoluce& soluce,
                                      std::function<void()> retour) {
-    ReplayMemoire = ReplayEnMemoire{depart, soluce, soluce, std::move(retour)};
+    ReplayMemoire = ReplayEnMemoire{depart, std::move(retour)};
+    TSoluce lue = soluce;
+    bande_ = CoupsDeLaSoluce(lue);
+    lu_ = 0;
     Montre();
     hote_.MontreActif(true);
     hote_.RetireClavier();
@@ -107,24 +114,23 @@ void TLecteurSoluce::RegardeSolution(const TNiveau& depart, const TSoluce& soluc
 // One step of the replay: the timer is off while the move is animated, so steps never overlap.
 void TLecteurSoluce::JoueSoluce() {
     Timer.stop();
-    const int code = CoupSuivant(ReplayMemoire ? ReplayMemoire->lue : SoluceJeu);
-    if (code == CoupFin) {
+    if (lu_ >= bande_.size()) {
         // A damaged solution that ends before the level is solved: the replay stops there.
         joue_ = false;
         Timer.start();
         return;
     }
-    if (code != CoupChangement)
-        RewindTag = 0;
-    // A move the piece cannot make (an outdated solution) is skipped: nothing moves.
-    const Geste geste = code == CoupChangement ? Geste{true}
-                                               : Geste{false, DirectionsDesCoups[code].dx,
-                                                       DirectionsDesCoups[code].dy};
-    // The next step comes one whole interval after this one's slide (FinDePas).
-    if (geste.change)
+    // The next step comes one whole interval after this one's slide (FinDePas). A move of the
+    // other piece takes a step of its own for the switch first.
+    const TCoup coup = bande_[lu_];
+    if (coup.boule != soluce_.Boule()) {
         soluce_.Change();
-    else
-        soluce_.Joue(geste.dx, geste.dy);
+        return;
+    }
+    RewindTag = 0;
+    ++lu_;
+    // A move the piece cannot make (an outdated solution) is skipped: nothing moves.
+    soluce_.Joue(coup.dx, coup.dy);
 }
 
 void TLecteurSoluce::FinDePas::CoupAcheve(const TResultatCoup& r) {
@@ -136,15 +142,14 @@ void TLecteurSoluce::FinDePas::CoupAcheve(const TResultatCoup& r) {
 void TLecteurSoluce::RewindSBClick() {
     if (RewindTag != 0)
         return;
+    lu_ = 0;
     if (ReplayMemoire) {
-        ReplayMemoire->lue = ReplayMemoire->soluce;
         soluce_.Commence(ReplayMemoire->depart);
         joue_ = true;
         RewindTag = 1;
         return;
     }
     Commande(SolucePanel->window(), [this] {
-        OuvreSoluce(hote_.Jeu(), SoluceJeu);
         soluce_.Charge(hote_.Jeu(), soluce_.Niveau());
         joue_ = true;
         RewindTag = 1;

@@ -52,8 +52,6 @@ class TLecteurSoluce : public QObject {
 
     struct ReplayEnMemoire {
         TNiveau depart;
-        TSoluce soluce; // rewound
-        TSoluce lue;    // being read
         std::function<void()> retour;
     };
 
@@ -72,7 +70,8 @@ class TLecteurSoluce : public QObject {
         explicit FinDePas(TLecteurSoluce& l) : lecteur(l) {}
         void CoupAcheve(const TResultatCoup& r) override;
     } finDePas_{*this};
-    TSoluce SoluceJeu; // the game level's stored solution, being read
+    std::vector<TCoup> bande_; // the solution's moves, like a tape
+    std::size_t lu_ = 0;       // the moves of the tape already replayed
     std::optional<ReplayEnMemoire> ReplayMemoire;
     int RewindTag = 0; // 1 while the replay stands at its start
     bool joue_ = false;

@@ -398,4 +398,16 @@ int CoupSuivant(TSoluce& s) {
     return coup;
 }
 
+std::vector<TCoup> CoupsDeLaSoluce(TSoluce& s) {
+    std::vector<TCoup> coups;
+    bool boule = true;
+    for (int code = CoupSuivant(s); code != CoupFin; code = CoupSuivant(s)) {
+        if (code == CoupChangement)
+            boule = !boule;
+        else
+            coups.push_back({boule, DirectionsDesCoups[code].dx, DirectionsDesCoups[code].dy});
+    }
+    return coups;
+}
+
 } // namespace zorvane

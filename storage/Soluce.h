@@ -121,5 +121,8 @@ inline TIndexSoluce CopieIndex(const TSoluce& s) {
 void OuvreSoluce(const fs::path& jeu, TSoluce& s);
 // 0 up, 1 down, 2 left, 3 right, 4 change of piece; CoupFin once the stored codes are used up.
 int CoupSuivant(TSoluce& s);
+// The moves of an opened solution, from the level's start (the ball active): each change of
+// piece goes into the piece of the move after it. Whoever replays a stored solution reads it so.
+std::vector<TCoup> CoupsDeLaSoluce(TSoluce& s);
 
 } // namespace zorvane

@@ -77,7 +77,7 @@ class TEditeur : public QObject {
     void IndiceTestClick();
     void RevenirTestClick(); // back to the last position of the test that had a solution
     void SignaleImpasses(bool signaler) { test_.FixeSignalerImpasses(signaler); }
-    void ChangeTest();       // the switch key, or a click on the switch image, in a test
+    void ChangeTest(); // the switch key, or a click on the switch image, in a test
     const TControleurJeu& NiveauTeste() const { return test_; }
 
     // ---- Controls

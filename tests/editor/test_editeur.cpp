@@ -77,8 +77,8 @@ class TestEditeur : public QObject {
         QStringList menus;
         for (QAction* a : s.f->menuBar()->actions())
             menus << a->text();
-        QCOMPARE(menus,
-                 QStringList({"&Recommencer", "&Annuler le dernier coup", "&Stopper le test"}));
+        QCOMPARE(menus, QStringList({"&Recommencer", "&Annuler le dernier coup",
+                                     "Ré&tablir le coup", "&Indice", "&Stopper le test"}));
         QVERIFY(!s.e->AnnulerTest->isEnabled());
         s.f->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(s.f.get())); // for the menu's shortcut

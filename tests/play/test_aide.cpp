@@ -68,8 +68,12 @@ struct Partie {
             if (k == 'c')
                 c.Change();
             else
-                c.Joue(int8_t(k == 'g' ? -1 : k == 'd' ? 1 : 0),
-                       int8_t(k == 'h' ? -1 : k == 'b' ? 1 : 0));
+                c.Joue(int8_t(k == 'g'   ? -1
+                              : k == 'd' ? 1
+                                         : 0),
+                       int8_t(k == 'h'   ? -1
+                              : k == 'b' ? 1
+                                         : 0));
         }
     }
 };
@@ -179,7 +183,7 @@ TEST(Aide, UnIndiceAnnuleNArriveJamais) {
 
 // The help's thread alone: of two questions, only the last one is ever answered.
 TEST(Aide, SeuleLaDerniereQuestionEstRepondue) {
-    TAide aide;
+    TConseiller aide;
     Reveil reveil;
     aide.FixeReveil(reveil.fonction());
     const TPositionJeu a{Plateau({"o.....#", "", "....*", "", "x"}), true};

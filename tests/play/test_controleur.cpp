@@ -262,15 +262,11 @@ TEST(Controleur, LaSolutionApresAnnulerEtRetablirSeRejoue) {
     s.NomFichier = "SET";
     ASSERT_TRUE(LitIndex(d.chemin(), s, 1));
     OuvreSoluce(d.chemin(), s);
+    const std::vector<TCoup> coups = CoupsDeLaSoluce(s);
+    EXPECT_EQ(coups, (std::vector<TCoup>{{true, 1, 0}, {false, 1, 0}, {true, 0, 1}}));
     TNiveau n = Plateau(plateau);
-    bool boule = true;
-    for (int code = CoupSuivant(s); code != CoupFin; code = CoupSuivant(s)) {
-        if (code == CoupChangement)
-            boule = !boule;
-        else
-            ASSERT_TRUE(
-                Glisse(n, {boule, DirectionsDesCoups[code].dx, DirectionsDesCoups[code].dy}).bouge);
-    }
+    for (const TCoup& coup : coups)
+        ASSERT_TRUE(Glisse(n, coup).bouge);
     EXPECT_TRUE(NiveauFini(n));
 }
 

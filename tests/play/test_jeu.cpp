@@ -71,17 +71,11 @@ std::optional<int> RejoueSolution(const fs::path& dossier, const std::string& en
     niveau.Numero = numero;
     LitNiveau(dossier, niveau);
     TNiveau n = niveau;
-    bool boule = true;
-    while (!NiveauFini(n)) {
-        const int code = CoupSuivant(s);
-        if (code == CoupFin)
+    for (const TCoup& coup : CoupsDeLaSoluce(s))
+        if (NiveauFini(n) || !Glisse(n, coup).bouge)
             return std::nullopt;
-        if (code == CoupChangement)
-            boule = !boule;
-        else if (!Glisse(n, {boule, DirectionsDesCoups[code].dx, DirectionsDesCoups[code].dy})
-                      .bouge)
-            return std::nullopt;
-    }
+    if (!NiveauFini(n))
+        return std::nullopt;
     return int(s.Index.NbCodes);
 }
 

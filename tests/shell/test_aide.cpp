@@ -83,10 +83,11 @@ class TestAide : public QObject {
                 QTest::keyClick(f.get(), Qt::Key_I, Qt::ControlModifier);
         }
         const int indices = f->JeuEnCours().Controleur().Bilan()->indices;
-        QCOMPARE(Texte(*f, "BilanLabel"), QString("Niveau 1 : %1 coups (optimum %2), avec %3 indices")
-                                              .arg(optimum)
-                                              .arg(optimum)
-                                              .arg(indices));
+        QCOMPARE(Texte(*f, "BilanLabel"),
+                 QString("Niveau 1 : %1 coups (optimum %2), avec %3 indices")
+                     .arg(optimum)
+                     .arg(optimum)
+                     .arg(indices));
         QCOMPARE(Texte(*f, "CoupsLabel"), QString("Coups : 0"));
     }
 
@@ -117,8 +118,8 @@ class TestAide : public QObject {
             Action(*f, "ImpassesM")->trigger();
             QVERIFY(Action(*f, "ImpassesM")->isChecked());
         }
-        QCOMPARE(d.lit(FichierPreferences), (std::vector<uint8_t>{'i', 'm', 'p', 'a', 's', 's',
-                                                                  'e', 's', '=', '1', '\n'}));
+        QCOMPARE(d.lit(FichierPreferences),
+                 (std::vector<uint8_t>{'i', 'm', 'p', 'a', 's', 's', 'e', 's', '=', '1', '\n'}));
         {
             auto f = Ouvre(d);
             QVERIFY(Action(*f, "ImpassesM")->isChecked());

@@ -2,8 +2,10 @@
 
 #include "Cp1252.h"
 #include "Ensemble.h"
+#include "Glisse.h"
 #include "NiveauFichier.h"
 #include "Soluce.h"
+#include "Solveur.h"
 
 namespace zorvane {
 
@@ -54,17 +56,15 @@ int RejoueSolution(const fs::path& jeu, const TNiveau& niveau, int32_t numero) {
         return 0;
     OuvreSoluce(jeu, lecteur);
     TNiveau n = niveau;
-    bool boule = true;
-    while (!NiveauFini(n)) {
-        const int coup = CoupSuivant(lecteur);
-        if (coup == CoupFin)
+    std::vector<TCoup> joues;
+    for (const TCoup& coup : CoupsDeLaSoluce(lecteur)) {
+        if (NiveauFini(n))
+            break;
+        if (!Glisse(n, coup).bouge)
             return -1;
-        if (coup == CoupChangement)
-            boule = !boule;
-        else if (!Joue(n, boule, DirectionsDesCoups[coup].dx, DirectionsDesCoups[coup].dy))
-            return -1;
+        joues.push_back(coup);
     }
-    return lecteur.CodesLus;
+    return NiveauFini(n) ? NombreDeCodes(joues) : -1;
 }
 
 bool ResoutLeNiveau(TNiveau n, const std::vector<TCoup>& coups) {

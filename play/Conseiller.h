@@ -24,7 +24,7 @@ struct TAvis {
     enum class Verdict { Soluble, Insoluble, Inconnu };
     Verdict verdict = Verdict::Inconnu;
     int restants = 0; // Soluble: moves and switches left on the shortest way
-    TCoup prochain;   // Soluble: its first move (a switch first when its piece is not the active one)
+    TCoup prochain; // Soluble: its first move (a switch first when its piece is not the active one)
     // Insoluble: how many moves and switches led to the last position before it that still had
     // a solution; -1 when none had.
     int dernierSoluble = -1;
@@ -37,17 +37,17 @@ struct TPositionJeu {
 };
 
 struct TReponseAide {
-    uint64_t numero = 0;          // the question answered
-    TAvis avis;                   // about the question's last position
-    std::optional<int> optimum;   // when asked: the shortest way's length from the start
+    uint64_t numero = 0;        // the question answered
+    TAvis avis;                 // about the question's last position
+    std::optional<int> optimum; // when asked: the shortest way's length from the start
 };
 
-class TAide {
+class TConseiller {
   public:
-    TAide();
-    ~TAide(); // the question in progress is cancelled and the thread joined
-    TAide(const TAide&) = delete;
-    TAide& operator=(const TAide&) = delete;
+    TConseiller();
+    ~TConseiller(); // the question in progress is cancelled and the thread joined
+    TConseiller(const TConseiller&) = delete;
+    TConseiller& operator=(const TConseiller&) = delete;
 
     // Asks about the last of `chemin`, the positions a level went through from its start
     // (chemin[k]: after k moves and switches); when it has no solution, the positions before it

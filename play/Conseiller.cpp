@@ -1,4 +1,4 @@
-#include "Aide.h"
+#include "Conseiller.h"
 
 #include "Solveur.h"
 
@@ -24,9 +24,9 @@ std::string Cle(const TPositionJeu& p) {
 
 } // namespace
 
-TAide::TAide() = default;
+TConseiller::TConseiller() = default;
 
-TAide::~TAide() {
+TConseiller::~TConseiller() {
     {
         std::lock_guard verrou(mutex_);
         fin_ = true;
@@ -37,7 +37,8 @@ TAide::~TAide() {
         fil_.join();
 }
 
-uint64_t TAide::Demande(std::vector<TPositionJeu> chemin, std::optional<TPositionJeu> depart) {
+uint64_t TConseiller::Demande(std::vector<TPositionJeu> chemin,
+                              std::optional<TPositionJeu> depart) {
     std::lock_guard verrou(mutex_);
     ++derniere_;
     question_ = Question{derniere_, std::move(chemin), std::move(depart)};
@@ -49,7 +50,7 @@ uint64_t TAide::Demande(std::vector<TPositionJeu> chemin, std::optional<TPositio
     return derniere_;
 }
 
-void TAide::Annule() {
+void TConseiller::Annule() {
     std::lock_guard verrou(mutex_);
     ++derniere_;
     question_.reset();
@@ -57,12 +58,12 @@ void TAide::Annule() {
     annulation_ = true;
 }
 
-void TAide::FixeReveil(std::function<void()> reveil) {
+void TConseiller::FixeReveil(std::function<void()> reveil) {
     std::lock_guard verrou(mutex_);
     reveil_ = std::move(reveil);
 }
 
-std::optional<TReponseAide> TAide::Recueille() {
+std::optional<TReponseAide> TConseiller::Recueille() {
     std::lock_guard verrou(mutex_);
     std::optional<TReponseAide> r;
     if (reponse_ && reponse_->numero == derniere_)
@@ -71,7 +72,7 @@ std::optional<TReponseAide> TAide::Recueille() {
     return r;
 }
 
-void TAide::Boucle() {
+void TConseiller::Boucle() {
     std::unique_lock verrou(mutex_);
     for (;;) {
         reveilFil_.wait(verrou, [this] { return fin_ || question_; });
@@ -94,7 +95,7 @@ void TAide::Boucle() {
     }
 }
 
-TReponseAide TAide::Repond(const Question& q) {
+TReponseAide TConseiller::Repond(const Question& q) {
     TReponseAide r;
     r.numero = q.numero;
     if (!q.chemin.empty())
@@ -116,7 +117,7 @@ TReponseAide TAide::Repond(const Question& q) {
     return r;
 }
 
-TAvis TAide::Resous(const TPositionJeu& p) {
+TAvis TConseiller::Resous(const TPositionJeu& p) {
     const std::string cle = Cle(p);
     if (const auto connu = connus_.find(cle); connu != connus_.end())
         return connu->second;

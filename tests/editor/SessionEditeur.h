@@ -32,6 +32,16 @@ struct Session {
     std::unique_ptr<TMainForm> f;
     TEditeur* e;
 
+    // The level being edited, as the editor holds it.
+    const TNiveau& Niveau() const { return e->NivEdit; }
+    // Enters the editor, opens the first set (password "MDP") and its level `numero`.
+    void OuvreNiveau(int numero) {
+        Bouton(*f, "EditeurSB")->click();
+        Ouvre(0, "MDP");
+        Numero(numero);
+        Action(*f, "ModifNiveau")->trigger();
+    }
+
     void Outil(int tag) { e->OutilRB[tag]->click(); }
     // A left-button drag over the cells given, in order.
     void Peint(int tag, std::initializer_list<QPoint> cases) {

@@ -87,7 +87,7 @@ class TModeleEditeur {
 
     TNiveau niveau_;
     int nombre_ = 0;
-    Outil outil_ = Outil::Mur; // the wall is the first tool
+    Outil outil_ = Outil::Mur;      // the wall is the first tool
     std::optional<TNiveau> stocke_; // the open level as its number holds it in the file
     THistorique historique_;
     std::optional<TNiveau> avantTrait_; // the level when the drag began

@@ -8,6 +8,7 @@
 #include "Fixture.h"
 #include "ImageWidget.h"
 #include "MainForm.h"
+#include "ModeleEditeur.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -33,7 +34,7 @@ struct Session {
     TEditeur* e;
 
     // The level being edited, as the editor holds it.
-    const TNiveau& Niveau() const { return e->NivEdit; }
+    const TNiveau& Niveau() const { return e->NiveauEdite(); }
     // Enters the editor, opens the first set (password "MDP") and its level `numero`.
     void OuvreNiveau(int numero) {
         Bouton(*f, "EditeurSB")->click();
@@ -42,7 +43,10 @@ struct Session {
         Action(*f, "ModifNiveau")->trigger();
     }
 
-    void Outil(int tag) { e->OutilRB[tag]->click(); }
+    void Outil(int tag) {
+        static const char* const radios[] = {"BouleRB", "CarreRB", "ZelmiteRB", "MurRB", "GommeRB"};
+        Controle<QRadioButton>(*f, radios[tag])->click();
+    }
     // A left-button drag over the cells given, in order.
     void Peint(int tag, std::initializer_list<QPoint> cases) {
         Outil(tag);
@@ -55,7 +59,7 @@ struct Session {
     }
     void Sauve() {
         RepondMessage("Oui");
-        e->SaveLevSB->click();
+        Bouton(*f, "SaveLevSB")->click();
     }
     // Creates a set through the dialog.
     void CreeEnsemble(const QString& nom, const QString& mdp, const QString& description = {}) {
@@ -66,7 +70,7 @@ struct Session {
             Tape(w->findChild<QLineEdit*>("Edit4"), nom);
             Clique(w, "OkBtn");
         });
-        e->CreerEnsSB->click();
+        Bouton(*f, "CreerEnsSB")->click();
     }
     // Answers the level number dialog.
     void Numero(int n) {
@@ -96,7 +100,7 @@ struct Session {
             });
             QTest::keyClick(liste, Qt::Key_Return);
         });
-        e->ChargeNivSB->click();
+        Bouton(*f, "ChargeNivSB")->click();
     }
 };
 

@@ -4,7 +4,7 @@
 // changed since it began.
 #include "NiveauFichier.h"
 #include "SessionEditeur.h"
-#include "Verification.h"
+#include "VerificationEnFond.h"
 
 #include <QSignalSpy>
 
@@ -131,7 +131,7 @@ class TestAbandons : public QObject {
         d.Ensemble("SET", {{"o.*", "", "x"}});
         Session s(d);
         s.OuvreNiveau(1);
-        QSignalSpy fin(s.f->findChild<TVerification*>(), &TVerification::Terminee);
+        QSignalSpy fin(s.f->findChild<TVerificationEnFond*>(), &TVerificationEnFond::Terminee);
         const QStringList messages = MessagesPendant([&] {
             Bouton(*s.f, "VerifierSB")->click();
             s.Peint(3, {{8, 8}});

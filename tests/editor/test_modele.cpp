@@ -49,14 +49,21 @@ const TPosition Absent = PositionHorsJeu;
 
 TEST(ModeleEditeur, PaintingFollowsTheToolRules) {
     const CasPeinture cas[] = {
-        {"one ball, later cells untouched", {"", "", "x*"}, Outil::Boule, {{0, 0}, {1, 0}, {2, 0}},
+        {"one ball, later cells untouched",
+         {"", "", "x*"},
+         Outil::Boule,
+         {{0, 0}, {1, 0}, {2, 0}},
          {"o", "", "x*"}},
         {"a gem over a gem changes nothing", {"o*", "x"}, Outil::Zelmite, {{1, 0}}, {"o*", "x"}},
         {"a ball over a gem takes its place", {"", "x**"}, Outil::Boule, {{1, 1}}, {"", "xo*"}},
-        {"the square over the ball", {"o.*", "x"}, Outil::Carre, {{0, 0}}, {"x.*", "x"}},
+        {"the square over the ball", {"o.*"}, Outil::Carre, {{0, 0}}, {"x.*"}},
+        {"no second square", {"o.*", "x"}, Outil::Carre, {{5, 5}}, {"o.*", "x"}},
         {"the eraser takes the last gem", {"o.*", "x"}, Outil::Gomme, {{2, 0}}, {"o", "x"}},
         {"a wall over the square", {"o.*", "x"}, Outil::Mur, {{0, 1}, {1, 1}}, {"o.*", "##"}},
-        {"outside the board nothing", {"o.*", "x"}, Outil::Mur, {{-1, 0}, {16, 0}, {0, 12}},
+        {"outside the board nothing",
+         {"o.*", "x"},
+         Outil::Mur,
+         {{-1, 0}, {16, 0}, {0, 12}},
          {"o.*", "x"}},
     };
     for (const CasPeinture& c : cas) {

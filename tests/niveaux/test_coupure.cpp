@@ -9,7 +9,7 @@
 #include "NiveauFichier.h"
 #include "Octets.h"
 #include "Soluce.h"
-#include "Verification.h"
+#include "VerificationEnFond.h"
 
 #include <gtest/gtest.h>
 

@@ -9,7 +9,7 @@
 #include "NiveauFichier.h"
 #include "Octets.h"
 #include "Soluce.h"
-#include "VerificationEnFond.h"
+#include "Verification.h"
 
 #include <gtest/gtest.h>
 

@@ -2,11 +2,12 @@
 // as the level's solution.
 #include "Editeur.h"
 #include "Messages.h"
+#include "ModeleEditeur.h"
 #include "NiveauFichier.h"
 #include "NumeroNiv.h"
 #include "PeintrePlateau.h"
+#include "VueEditeur.h"
 
-#include <QAction>
 #include <QLabel>
 
 namespace zorvane {
@@ -23,8 +24,8 @@ QString MessageResolu(const ResultatOffre& offre) {
     case IssueOffre::Enregistree:
         return texte + "\nLa solution est enregistrée.";
     case IssueOffre::Remplace:
-        return texte +
-               QString("\nCette solution plus courte remplace celle de %1 codes.").arg(offre.avant);
+        return texte + QString("\nCette solution plus courte remplace celle de %1 codes.")
+                           .arg(offre.avant);
     case IssueOffre::Gardee:
         break;
     }
@@ -37,24 +38,37 @@ QString MessageResolu(const ResultatOffre& offre) {
 void TEditeur::TesternivClick() {
     Commande(fenetre_, [this] {
         EnregistrerNiv(true);
-        TEntrerNiv numero(hote_.Jeu(), EnsembleEditeur, fenetre_);
+        TEntrerNiv numero(hote_.Jeu(), modele_->Ensemble(), fenetre_);
         numero.Label1->setText("Entrez le numéro du niveau à tester :");
         if (numero.exec() != QDialog::Accepted)
             return;
-        CouperPeinture();
-        FermeNiveau();
-        NivEdit.Numero = numero.NumeroChoisi;
+        AnnuleVerification();
+        modele_->FermeNiveau(); // the test plays the stored level
+        vue_->ChangeEcran(TVueEditeur::Ecran::Test);
         hote_.MontreVueTest();
-        EditNivPanel->hide();
-        PanelEdit->hide();
-        ensembleTeste_ = NivEdit.NomFichier;
+        ensembleTeste_ = modele_->Ensemble();
+        numeroTeste_ = numero.NumeroChoisi;
         CommenceTest();
     });
 }
 
+// The test's controller, with the player's help, and what its moves mean to the editor.
+void TEditeur::EcouteLeTest() {
+    ecouteTest_.acheve = [this](const TResultatCoup& r) {
+        if (r.resolu)
+            TestResolu();
+    };
+    ecouteTest_.historique = [this] { MajAnnulerTest(); };
+    test_.AjouteEcouteur(&ecouteTest_);
+    test_.ActiveAide(true);
+}
+
 // The level as stored, the ball active, an empty log.
 void TEditeur::CommenceTest() {
-    test_.Charge(hote_.Jeu(), NivEdit);
+    TNiveau teste;
+    teste.NomFichier = ensembleTeste_;
+    teste.Numero = numeroTeste_;
+    test_.Charge(hote_.Jeu(), teste);
     hote_.MontreTest(test_);
     MajAnnulerTest();
 }
@@ -101,31 +115,10 @@ void TEditeur::RevenirTestClick() {
         test_.RevientAvantImpasse();
 }
 
-void TEditeur::ConstruitTest() {
-    RetablirTest = new QAction("Ré&tablir le coup", this);
-    RetablirTest->setObjectName("RetablirTest");
-    RetablirTest->setShortcut(Qt::CTRL | Qt::Key_Y);
-    IndiceTest = new QAction("&Indice", this);
-    IndiceTest->setObjectName("IndiceTest");
-    IndiceTest->setShortcut(Qt::CTRL | Qt::Key_I);
-    for (QAction* a : {RetablirTest, IndiceTest})
-        a->setEnabled(false);
-    connect(RetablirTest, &QAction::triggered, this, [this] { RetablirTestClick(); });
-    connect(IndiceTest, &QAction::triggered, this, [this] { IndiceTestClick(); });
-    ecouteTest_.acheve = [this](const TResultatCoup& r) {
-        if (r.resolu)
-            TestResolu();
-    };
-    ecouteTest_.historique = [this] { MajAnnulerTest(); };
-    test_.AjouteEcouteur(&ecouteTest_);
-    test_.ActiveAide(true);
-}
-
 void TEditeur::MajAnnulerTest() {
     const bool joue = hote_.ClavierAuTest();
-    AnnulerTest->setEnabled(joue && test_.PeutAnnuler());
-    RetablirTest->setEnabled(joue && test_.PeutRetablir());
-    IndiceTest->setEnabled(joue && !test_.Resolu());
+    vue_->ActiveCommandesTest(joue && test_.PeutAnnuler(), joue && test_.PeutRetablir(),
+                              joue && !test_.Resolu());
 }
 
 void TEditeur::Recommencer1Click() {
@@ -134,11 +127,8 @@ void TEditeur::Recommencer1Click() {
 
 void TEditeur::Stopperletest1Click() {
     hote_.MontreVueEditeur();
-    PanelEdit->show();
-    LabelLevel->clear();
-    Commande(fenetre_, [this] { CompteNiveaux(hote_.Jeu(), NivEdit, true); });
-    peintre_.DessineFond();
-    AfficheOuSuisJe();
+    vue_->ChangeEcran(TVueEditeur::Ecran::Edition);
+    Commande(fenetre_, [this] { CompteOuvert(); });
 }
 
 } // namespace zorvane

@@ -37,11 +37,11 @@ TConseiller::~TConseiller() {
         fil_.join();
 }
 
-uint64_t TConseiller::Demande(std::vector<TPositionJeu> chemin,
-                              std::optional<TPositionJeu> depart) {
+uint64_t TConseiller::Demande(const TNiveau& depart, std::vector<TPositionJeu> chemin,
+                              bool optimum) {
     std::lock_guard verrou(mutex_);
     ++derniere_;
-    question_ = Question{derniere_, std::move(chemin), std::move(depart)};
+    question_ = Question{derniere_, depart, std::move(chemin), optimum};
     reponse_.reset();
     annulation_ = true; // the question in progress, if any, is of no use any more
     if (!fil_.joinable())
@@ -98,6 +98,11 @@ void TConseiller::Boucle() {
 TReponseAide TConseiller::Repond(const Question& q) {
     TReponseAide r;
     r.numero = q.numero;
+    if (!solveur_ || q.depart.Grille != niveau_.Grille) { // another level
+        niveau_ = q.depart;
+        solveur_ = std::make_unique<SolveurNiveau>(niveau_);
+        connus_.clear();
+    }
     if (!q.chemin.empty())
         r.avis = Resous(q.chemin.back());
     if (r.avis.verdict == TAvis::Verdict::Insoluble) {
@@ -109,8 +114,8 @@ TReponseAide TConseiller::Repond(const Question& q) {
             }
         }
     }
-    if (q.depart && !annulation_) {
-        const TAvis depart = Resous(*q.depart);
+    if (q.optimum && !annulation_) {
+        const TAvis depart = Resous({q.depart, true});
         if (depart.verdict == TAvis::Verdict::Soluble)
             r.optimum = depart.restants;
     }
@@ -123,7 +128,7 @@ TAvis TConseiller::Resous(const TPositionJeu& p) {
         return connu->second;
     TAvis a;
     try {
-        const ResultatSolveur r = zorvane::Resous(p.niveau, p.boule, Options(annulation_));
+        const ResultatSolveur r = solveur_->Resous(p.niveau, p.boule, Options(annulation_));
         if (r.verdict == VerdictSolveur::Insoluble) {
             a.verdict = TAvis::Verdict::Insoluble;
         } else if (r.verdict == VerdictSolveur::Resolu) {

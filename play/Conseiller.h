@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -18,6 +19,8 @@
 #include <vector>
 
 namespace zorvane {
+
+class SolveurNiveau;
 
 // What the help knows of one position.
 struct TAvis {
@@ -49,11 +52,11 @@ class TConseiller {
     TConseiller(const TConseiller&) = delete;
     TConseiller& operator=(const TConseiller&) = delete;
 
-    // Asks about the last of `chemin`, the positions a level went through from its start
-    // (chemin[k]: after k moves and switches); when it has no solution, the positions before it
-    // are asked too, back to the last one that has. With `depart`, the shortest way's length
-    // from that position (the level's start) is measured as well. Returns the question's number.
-    uint64_t Demande(std::vector<TPositionJeu> chemin, std::optional<TPositionJeu> depart);
+    // Asks about the last of `chemin`, the positions the level `depart` (its start, the ball
+    // active) went through (chemin[k]: after k moves and switches); when it has no solution, the
+    // positions before it are asked too, back to the last one that has. With `optimum`, the
+    // shortest way's length from the start is measured as well. Returns the question's number.
+    uint64_t Demande(const TNiveau& depart, std::vector<TPositionJeu> chemin, bool optimum);
     // No answer is wanted any more.
     void Annule();
     // Called from the help's thread each time an answer is ready, for the owner to collect it
@@ -65,8 +68,9 @@ class TConseiller {
   private:
     struct Question {
         uint64_t numero = 0;
+        TNiveau depart;
         std::vector<TPositionJeu> chemin;
-        std::optional<TPositionJeu> depart;
+        bool optimum = false;
     };
     void Boucle();
     TReponseAide Repond(const Question& q);
@@ -80,7 +84,10 @@ class TConseiller {
     bool fin_ = false;
     std::atomic<bool> annulation_{false};
     std::function<void()> reveil_;
-    // Answers already worked out, by board and active piece: undo and hints ask again often.
+    // The level asked about, its solver (which keeps what serves every position of it), and
+    // the answers already worked out, by board and active piece: undo and hints ask again often.
+    TNiveau niveau_;
+    std::unique_ptr<SolveurNiveau> solveur_;
     std::map<std::string, TAvis> connus_;
     std::thread fil_;
 };

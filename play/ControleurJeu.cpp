@@ -278,7 +278,7 @@ void TControleurJeu::Demande() {
             chemin.push_back({e.niveau, e.boule});
         chemin.push_back({niveau_, boule_});
     }
-    aide_.Demande(std::move(chemin), optimum_ ? std::nullopt : std::optional(depart_));
+    aide_.Demande(depart_.niveau, std::move(chemin), !optimum_);
 }
 
 void TControleurJeu::RecueilleAide() {

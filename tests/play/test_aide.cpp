@@ -188,8 +188,8 @@ TEST(Aide, SeuleLaDerniereQuestionEstRepondue) {
     aide.FixeReveil(reveil.fonction());
     const TPositionJeu a{Plateau({"o.....#", "", "....*", "", "x"}), true};
     const TPositionJeu b{Plateau({"o...#", "..*", "", "x"}), true};
-    aide.Demande({a}, std::nullopt);
-    const uint64_t derniere = aide.Demande({b}, std::nullopt);
+    aide.Demande(a.niveau, {a}, false);
+    const uint64_t derniere = aide.Demande(b.niveau, {b}, false);
     std::optional<TReponseAide> r;
     for (int avant = 0; !r; ++avant) {
         ASSERT_TRUE(reveil.attends(avant));
@@ -199,7 +199,7 @@ TEST(Aide, SeuleLaDerniereQuestionEstRepondue) {
     EXPECT_EQ(r->avis.restants, Resous(b.niveau, true).nbCodes - 1);
     EXPECT_FALSE(aide.Recueille()); // taken once
 
-    aide.Demande({a}, std::nullopt);
+    aide.Demande(a.niveau, {a}, false);
     aide.Annule();
     std::this_thread::sleep_for(200ms);
     EXPECT_FALSE(aide.Recueille());

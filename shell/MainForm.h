@@ -15,6 +15,7 @@
 #include "Touches.h"
 
 #include <QMainWindow>
+#include <exception>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -148,6 +149,8 @@ class TMainForm : public QMainWindow, private HoteLecteur, private HoteEditeur {
     // ---- Music (the menu's state)
     void ArreteMusique();
     void ConnecteMusique();
+    void OuvreAudio();
+    void AudioOuvert();
 
     // ---- Views, and the editor's host
     void InstalleVue(Vue vue);
@@ -168,6 +171,7 @@ class TMainForm : public QMainWindow, private HoteLecteur, private HoteEditeur {
     void ConstruitControles();
     void ConstruitMenus();
     void Demarrage();
+    void PremierAffichage();
     bool Arret();
     bool VerifieEcran();
     bool RaccourciDuMenu(const QKeyEvent* e) const;
@@ -194,6 +198,8 @@ class TMainForm : public QMainWindow, private HoteLecteur, private HoteEditeur {
     bool graphismeAuto_ = false;
     RechercheGraph Recherche;
     uint8_t rangSon_ = 0;
+    bool sonDeDemarrage_ = false;        // played once the audio device has opened
+    std::exception_ptr erreurDemarrage_; // shown once the window is on the screen
     bool NiveauJeuModifie = false;
     std::unique_ptr<TAudio> audio_;
     TMusique* musique_ = nullptr;

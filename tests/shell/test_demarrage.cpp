@@ -5,6 +5,7 @@
 #include "MainForm.h"
 #include "Options.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QMessageBox>
 #include <QScreen>
@@ -87,7 +88,7 @@ class TestDemarrage : public QObject {
             for (Qt::Key k : {Qt::Key_Z, Qt::Key_S, Qt::Key_Q, Qt::Key_D, Qt::Key_Space})
                 QTest::keyClick(w, k);
         });
-        f.RedefTouchesMClick();
+        f.findChild<QAction*>("RedefTouchesM")->trigger();
         f.close();
         const TOptions o = LitOptions(d.chemin());
         QCOMPARE((TTouches{o.Haut, o.Bas, o.Gauche, o.Droite, o.Change}),

@@ -84,6 +84,14 @@ void TEditeur::Execute(CommandeEditeur c) {
         return Stopperletest1Click();
     case C::AnnuleCoupTest:
         return AnnulerTestClick();
+    case C::Duplique:
+        return DupliquerClick();
+    case C::Deplace:
+        return DeplacerClick();
+    case C::TesteCeNiveau:
+        return TesterCeNiveauClick();
+    case C::VoirSolution:
+        return VoirSolutionClick();
     }
 }
 

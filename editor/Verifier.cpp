@@ -126,6 +126,26 @@ void TEditeur::OffreOptimum() {
     lecteur.NomFichier = n.NomFichier;
     LitIndex(hote_.Jeu(), lecteur, n.Numero);
     EnregistreSoluce(hote_.Jeu(), j, n.Numero, CopieIndex(lecteur));
+    LitSolution();
+}
+
+// The open level's stored solution replayed from the level as stored, with the solution
+// player's controls; the eject gives the level back.
+void TEditeur::VoirSolutionClick() {
+    Commande(fenetre_, [this] {
+        if (!modele_->Existant() || modele_->Modifie())
+            return;
+        TSoluce soluce;
+        soluce.NomFichier = modele_->Ensemble();
+        if (!LitIndex(hote_.Jeu(), soluce, modele_->Niveau().Numero))
+            return;
+        OuvreSoluce(hote_.Jeu(), soluce);
+        vue_->ChangeEcran(TVueEditeur::Ecran::Solution);
+        hote_.RegardeSolution(modele_->Niveau(), soluce, [this] {
+            vue_->ChangeEcran(TVueEditeur::Ecran::Edition);
+            fenetre_->setFocus();
+        });
+    });
 }
 
 // The optimal solution replayed with the solution player's controls; the eject gives the

@@ -154,13 +154,22 @@ void TVueEditeur::ConstruitMenus() {
     Refaire->setShortcut(Qt::CTRL | Qt::Key_Y);
     Verifier = Action(this, "Verifier", "&Vérifier le niveau");
     Verifier->setShortcut(Qt::Key_F7);
+    EnregistrerM = Action(this, "EnregistrerM", "E&nregistrer le niveau");
+    EnregistrerM->setShortcut(QKeySequence::Save);
+    DupliquerNiv = Action(this, "DupliquerNiv", "D&upliquer le niveau");
+    DeplacerNiv = Action(this, "DeplacerNiv", "Dé&placer le niveau...");
+    TesterCeNiv = Action(this, "TesterCeNiv", "Tester &ce niveau");
+    TesterCeNiv->setShortcut(Qt::Key_F8);
+    VoirSolution = Action(this, "VoirSolution", "Voir la s&olution enregistrée");
     NiveauxMenu->addActions({Creerniv, ModifNiveau, EffaceNiv});
+    NiveauxMenu->addSeparator();
+    NiveauxMenu->addActions({EnregistrerM, DupliquerNiv, DeplacerNiv});
     NiveauxMenu->addSeparator();
     NiveauxMenu->addActions({NiveauPrecedent, NiveauSuivant});
     NiveauxMenu->addSeparator();
     NiveauxMenu->addActions({Defaire, Refaire});
     NiveauxMenu->addSeparator();
-    NiveauxMenu->addActions({Testerniv, Verifier});
+    NiveauxMenu->addActions({Testerniv, TesterCeNiv, Verifier, VoirSolution});
     EnsemblesMenu = new QMenu("&Ensembles", fenetre_);
     EnsemblesMenu->setObjectName("EnsemblesMenu");
     Supprniv = Action(this, "Supprniv", "&Supprimer un ensemble de niveaux");
@@ -178,6 +187,11 @@ void TVueEditeur::ConstruitMenus() {
     Relie(NiveauPrecedent, CommandeEditeur::NiveauPrecedent);
     Relie(NiveauSuivant, CommandeEditeur::NiveauSuivant);
     Relie(Verifier, CommandeEditeur::Verifie);
+    Relie(EnregistrerM, CommandeEditeur::Enregistre);
+    Relie(DupliquerNiv, CommandeEditeur::Duplique);
+    Relie(DeplacerNiv, CommandeEditeur::Deplace);
+    Relie(TesterCeNiv, CommandeEditeur::TesteCeNiveau);
+    Relie(VoirSolution, CommandeEditeur::VoirSolution);
     Relie(Recommencer1, CommandeEditeur::Recommence);
     Relie(Stopperletest1, CommandeEditeur::StoppeTest);
     Relie(AnnulerTest, CommandeEditeur::AnnuleCoupTest);
@@ -317,6 +331,11 @@ void TVueEditeur::RafraichitCommandes() {
     Verifier->setEnabled(niveau);
     VerifierSB->setEnabled(niveau);
     SaveLevSB->setEnabled(modele_.Enregistrable());
+    EnregistrerM->setEnabled(modele_.Enregistrable());
+    DupliquerNiv->setEnabled(niveau);
+    DeplacerNiv->setEnabled(modele_.Existant() && nombre > 1);
+    TesterCeNiv->setEnabled(niveau);
+    VoirSolution->setEnabled(modele_.Existant() && !modele_.Modifie() && modele_.Solution() > 0);
     // A disabled button says what the level lacks.
     const QString manque = niveau ? TexteManque(modele_.CeQuiManque()) : QString();
     SaveLevSB->setToolTip(manque.isEmpty() ? "Enregistrer" : "Enregistrer : il manque " + manque);

@@ -44,6 +44,10 @@ enum class CommandeEditeur {
     Recommence,
     StoppeTest,
     AnnuleCoupTest,
+    Duplique,
+    Deplace,
+    TesteCeNiveau,
+    VoirSolution,
 };
 
 class TVueEditeur : public QObject {
@@ -116,6 +120,11 @@ class TVueEditeur : public QObject {
     QAction* Refaire;
     QAction* NiveauPrecedent;
     QAction* NiveauSuivant;
+    QAction* EnregistrerM; // Ctrl+S: the save button's command
+    QAction* DupliquerNiv;
+    QAction* DeplacerNiv;
+    QAction* TesterCeNiv;  // F8: the open level, at once
+    QAction* VoirSolution; // the open level's stored solution replayed
     QAction* Recommencer1;
     QAction* Stopperletest1;
     QAction* AnnulerTest;

@@ -18,16 +18,16 @@ namespace {
 // What became of the test's moves: stored as the level's solution (the first, or a shorter
 // one), or not.
 QString MessageResolu(int codes, int stockes) {
-    QString texte = QString("Niveau résolu en %1 codes.").arg(codes);
+    QString texte = "Niveau résolu en " + EnCoups(CoupsDesCodes(codes)) + ".";
     if (codes + 4 > CodesMaximum)
         return texte + "\nCette solution est trop longue pour être enregistrée.";
     if (stockes == 0)
         return texte + "\nLa solution est enregistrée.";
     if (codes < stockes)
-        return texte +
-               QString("\nCette solution plus courte remplace celle de %1 codes.").arg(stockes);
-    return texte + QString("\nElle n'est pas enregistrée : la solution enregistrée a %1 codes.")
-                       .arg(stockes);
+        return texte + "\nCette solution plus courte remplace celle de " +
+               EnCoups(CoupsDesCodes(stockes)) + ".";
+    return texte + "\nElle n'est pas enregistrée : la solution enregistrée a " +
+           EnCoups(CoupsDesCodes(stockes)) + ".";
 }
 
 } // namespace

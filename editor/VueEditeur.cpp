@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStringList>
@@ -64,6 +65,10 @@ int CaseDe(int pixel) {
 }
 
 } // namespace
+
+QString EnCoups(int coups) {
+    return QString("%1 coup%2").arg(coups).arg(coups > 1 ? "s" : "");
+}
 
 QString TexteManque(const TManque& m) {
     QStringList manque;
@@ -294,6 +299,12 @@ void TVueEditeur::MontreVerification(const QString& texte, bool enCours) {
     AnnulerVerif->setVisible(enCours);
 }
 
+void TVueEditeur::Encadre(const std::vector<int>& cases) {
+    encadrees_ = cases;
+    peintureEncadree_ = modele_.Niveau();
+    RafraichitPlateau();
+}
+
 void TVueEditeur::ActiveAnnulerTest(bool actif) {
     AnnulerTest->setEnabled(actif);
 }
@@ -384,6 +395,17 @@ void TVueEditeur::RafraichitPlateau() {
     if (niveau) {
         LabelLevel->setText(QString("Niveau n° %1").arg(modele_.Niveau().Numero));
         peintre_.Dessine(modele_.Niveau());
+        if (modele_.Niveau().Grille != peintureEncadree_.Grille)
+            encadrees_.clear();
+        if (!encadrees_.empty()) {
+            QPainter p(&ImgFond->image());
+            p.setPen(QPen(Qt::red, 3));
+            for (int c : encadrees_)
+                p.drawRect((c % NbColonnes) * TailleCase + 1, (c / NbColonnes) * TailleCase + 1,
+                           TailleCase - 3, TailleCase - 3);
+            p.end();
+            ImgFond->repaint();
+        }
     } else {
         LabelLevel->clear();
         peintre_.DessineFond();

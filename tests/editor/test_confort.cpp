@@ -66,8 +66,8 @@ class TestConfort : public QObject {
         s.f->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(s.f.get()));
         RepondMessage("Oui");
-        const QStringList messages = MessagesPendant(
-            [&] { QTest::keyClick(s.f.get(), Qt::Key_S, Qt::ControlModifier); });
+        const QStringList messages =
+            MessagesPendant([&] { QTest::keyClick(s.f.get(), Qt::Key_S, Qt::ControlModifier); });
         QCOMPARE(messages, QStringList({"Ce niveau est identique au niveau 2."}));
         QCOMPARE(d.lit("niveaux/SET.niv").size(), 4u * 52u);
         QCOMPARE(Colonne(d, 4), 3);
@@ -123,6 +123,38 @@ class TestConfort : public QObject {
         QCOMPARE(s.f->VueCourante(), TMainForm::Vue::Editeur);
         QCOMPARE(NumeroNiveau(s.Niveau()), 2);
         QVERIFY(Controle<QWidget>(*s.f, "EditNivPanel")->isVisible());
+    }
+
+    // The set dialog says why OK stays off when the passwords differ; the deletion question
+    // names the set.
+    void questionsQuiDisentPourquoi() {
+        DossierJeu d;
+        d.Ensemble("SET", Trois);
+        Session s(d);
+        Bouton(*s.f, "EditeurSB")->click();
+        QStringList raisons;
+        QuandDialogue([&](QWidget* w) {
+            Tape(w->findChild<QLineEdit*>("Edit4"), "NOUVEAU");
+            Tape(w->findChild<QLineEdit*>("Edit2"), "AB");
+            raisons << w->findChild<QLabel*>("RaisonMotDePasse")->text();
+            Tape(w->findChild<QLineEdit*>("Edit3"), "AC");
+            raisons << w->findChild<QLabel*>("RaisonMotDePasse")->text();
+            raisons << (w->findChild<QPushButton*>("OkBtn")->isEnabled() ? "OK" : "pas OK");
+            w->findChild<QLineEdit*>("Edit3")->setText("AB");
+            raisons << w->findChild<QLabel*>("RaisonMotDePasse")->text();
+            Clique(w, "BitBtn2");
+        });
+        Bouton(*s.f, "CreerEnsSB")->click();
+        QCOMPARE(raisons, QStringList({"", "Les mots de passe diffèrent", "pas OK", ""}));
+        QString question;
+        QuandDialogue([&](QWidget* w) {
+            RepondMessage("Non", &question);
+            QTest::keyClick(w->findChild<QListWidget*>("FileListBox1"), Qt::Key_Return);
+        });
+        Action(*s.f, "Supprniv")->trigger();
+        QCOMPARE(question,
+                 QString("Êtes-vous sûr de vouloir supprimer l'ensemble de niveaux « SET » ?"));
+        QVERIFY(std::filesystem::exists(d.chemin() / "niveaux/SET.niv"));
     }
 
     // PageUp on the first level and PageDown on the last are off.

@@ -160,6 +160,7 @@ class TMainForm : public QMainWindow, private HoteLecteur, private HoteEditeur {
     void RetourAuJeu() override;
     void NiveauEfface(const std::string& ensemble, int32_t numero) override;
     void NiveauEnregistre(const std::string& ensemble, int32_t numero) override;
+    void NiveauDeplace(const std::string& ensemble, int32_t de, int32_t vers) override;
     void MontreTest(TControleurJeu& test) override;
     bool ClavierAuTest() const override;
     void CoupeClavier() override;
@@ -260,10 +261,13 @@ class TMainForm : public QMainWindow, private HoteLecteur, private HoteEditeur {
     bool nonEnregistree_ = false;
     TCompteARebours* compte_ = nullptr;
     TLecteurSoluce* lecteur_ = nullptr;
-    // While the editor is open: the countdown ran when it was entered; the levels erased in the
-    // game's set, to keep the game on its own level.
+    // While the editor is open: the countdown ran when it was entered; the levels erased (vers
+    // 0) or moved in the game's set, in order, to keep the game on its own level.
     bool compteEnCours_ = false;
-    std::vector<int32_t> effacesDuJeu_;
+    struct Renumerotation {
+        int32_t de, vers;
+    };
+    std::vector<Renumerotation> effacesDuJeu_;
     TPeintrePlateau* peintre_ = nullptr;
     TVuePlateau* plateau_ = nullptr; // the board, showing the controller of the view that is up
     EcouteurParFonctions ecouteJeu_;

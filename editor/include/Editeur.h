@@ -35,7 +35,7 @@ class TEditeur : public QObject {
 
     // ---- The test view's keys, from the window
     void KeyDownTest(uint16_t code);
-    void ChangeTest(); // the switch key, or a click on the switch image
+    void ChangeTest();       // the switch key, or a click on the switch image
     void RevenirTestClick(); // back to the last position of the test that had a solution
     void SignaleImpasses(bool signaler) { test_.FixeSignalerImpasses(signaler); }
     const TControleurJeu& NiveauTeste() const { return test_; }
@@ -61,6 +61,11 @@ class TEditeur : public QObject {
     void GoEdit();                    // the model's level on the board, painting on
     int CompteOuvert();               // the open set's level count, read again into the model
     void RetourMainMenuClick();
+    void DupliquerClick();
+    void DeplacerClick();
+    void VoirSolutionClick();
+    void LitSolution();      // the open level's stored solution, read again into the model
+    void AvertitSiDoublon(); // names a level of the set that the open level repeats
 
     // ---- Sets (Ensembles.cpp)
     void CreerEnsSBClick();
@@ -80,6 +85,8 @@ class TEditeur : public QObject {
 
     // ---- Test view (Test.cpp)
     void TesternivClick();
+    void TesterCeNiveauClick();
+    void LanceTest(int32_t numero);
     void CommenceTest();
     void Recommencer1Click();
     void Stopperletest1Click();
@@ -103,8 +110,9 @@ class TEditeur : public QObject {
     std::unique_ptr<std::pair<TNiveau, ResultatSolveur>> reponse_;
     TControleurJeu test_;             // the level under test, read from the level file
     EcouteurParFonctions ecouteTest_; // what the test's moves mean to the editor
-    std::string ensembleTeste_; // the set whose solution files receive the test's moves
+    std::string ensembleTeste_;       // the set whose solution files receive the test's moves
     int32_t numeroTeste_ = 0;
+    int32_t aRouvrir_ = 0; // the level to open again when the test stops (0: none)
 };
 
 } // namespace zorvane

@@ -1,5 +1,7 @@
 #include "ChoixNiv.h"
 
+#include "Ensemble.h"
+
 #include "ListeAChoix.h"
 #include "Messages.h"
 #include "Texte.h"
@@ -46,9 +48,12 @@ void TChoisiNiv::Choisit(int ligne) {
 
 QStringList FichiersNiveaux(const QString& dossierJeu) {
     QStringList fichiers;
+    // The set's files are opened under "<name>.niv": "<name>.NIV" is not one of them.
     for (const QString& f :
-         QDir(dossierJeu + "/niveaux").entryList({"*.niv"}, QDir::Files, QDir::Name))
-        if (Vers1252Exact(f))
+         QDir(dossierJeu + "/niveaux")
+             .entryList({"*.niv"}, QDir::Files | QDir::CaseSensitive, QDir::Name))
+        if (const std::optional<std::string> nom = Vers1252Exact(f.chopped(4));
+            nom && NomEnsembleValide(*nom))
             fichiers << f;
     return fichiers;
 }

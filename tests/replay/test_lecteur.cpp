@@ -62,6 +62,21 @@ void TapeCode(TMainForm& f) {
         QTest::keyClick(&f, Qt::Key(c.unicode()));
 }
 
+// The same code on a French (AZERTY) keyboard, by its letters: key events with the native codes
+// of their places, six of which hold other letters on a US keyboard.
+void TapeCodeAzerty(TMainForm& f) {
+    const std::pair<char, quint32> touches[] = {{'Y', 29}, {'M', 47}, {'L', 46}, {'P', 33},
+                                                {'R', 27}, {'J', 44}, {'K', 45}, {'V', 55},
+                                                {'W', 52}, {'X', 53}, {'Z', 25}, {'Q', 38}};
+    for (const auto& [lettre, natif] : touches) {
+        const QString texte(QChar(lettre).toLower());
+        for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+            QKeyEvent e(type, Qt::Key_A + (lettre - 'A'), Qt::NoModifier, natif, 0, 0, texte);
+            QApplication::sendEvent(&f, &e);
+        }
+    }
+}
+
 } // namespace
 
 class TestLecteur : public QObject {
@@ -80,6 +95,19 @@ class TestLecteur : public QObject {
         TapeCode(f);
         QTest::qWait(1200);
         QVERIFY(!l.SolutionSB->isEnabled());
+    }
+
+    void codeTapeSurUnClavierFrancais() {
+        DossierJeu d;
+        d.Ensemble("SET", {Niveau});
+        StockeSolution(d);
+        TMainForm f(d.qchemin(), DelaisDeTest());
+        const Lecteur l(f);
+        f.show();
+        l.NouveauSB->click();
+        TapeCodeAzerty(f);
+        QTRY_VERIFY_WITH_TIMEOUT(l.SolutionSB->isEnabled(), 2500);
+        QVERIFY(f.Frappe().empty());
     }
 
     void codeEtRelecture() {

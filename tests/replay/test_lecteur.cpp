@@ -10,6 +10,7 @@
 #include <QSlider>
 #include <QTimer>
 #include <QToolButton>
+#include <QToolTip>
 #include <QtTest/QTest>
 #include <memory>
 
@@ -108,6 +109,26 @@ class TestLecteur : public QObject {
         TapeCodeAzerty(f);
         QTRY_VERIFY_WITH_TIMEOUT(l.SolutionSB->isEnabled(), 2500);
         QVERIFY(f.Frappe().empty());
+    }
+
+    // The hint on screen follows the countdown's ticks while the player reads it.
+    void laBulleAfficheeSuitLeCompte() {
+        DossierJeu d;
+        d.Ensemble("SET", {Niveau});
+        StockeSolution(d);
+        TMainForm f(d.qchemin(), DelaisDeTest());
+        const Lecteur l(f);
+        f.show();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        l.NouveauSB->click();
+        QToolTip::showText(l.SolutionSB->mapToGlobal(QPoint(4, 4)), l.SolutionSB->toolTip(),
+                           l.SolutionSB);
+        QVERIFY(QToolTip::isVisible());
+        QTRY_COMPARE_WITH_TIMEOUT(
+            QToolTip::text(), QString("Solution disponible dans 4 minutes et 59 secondes."), 2500);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            QToolTip::text(), QString("Solution disponible dans 4 minutes et 58 secondes."), 2500);
+        QToolTip::hideText();
     }
 
     void codeEtRelecture() {

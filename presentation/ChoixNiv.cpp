@@ -1,5 +1,6 @@
 #include "ChoixNiv.h"
 
+#include "BarreDeTitre.h"
 #include "Ensemble.h"
 
 #include "ListeAChoix.h"
@@ -15,6 +16,7 @@ TChoisiNiv::TChoisiNiv(const QString& dossierJeu, QWidget* parent)
     // A title bar without icons: the dialog closes through its own buttons.
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setObjectName("ChoisiNiv");
+    DemandeBarreDeTitre(this, BarreDeTitre::SansBouton);
     setWindowTitle("Double-cliquez sur le fichier à charger");
     const int largeur = LargeurPourLeTitre(windowTitle(), 241);
     setFixedSize(largeur, 262);

@@ -9,17 +9,30 @@ namespace zorvane {
 
 namespace {
 
-// Removes a lock file whose flock nobody holds: its owner is dead. False when a live program
-// holds it (or it went meanwhile, and the next exclusive creation tells).
-bool RetireVerrouAbandonne(const fs::path& fichier) {
-    const int fd = ::open(fichier.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+enum class Detenteur { Aucun, Autre, MemeProgramme };
+
+// Who holds the lock file: nobody (a dead program left it, or it went meanwhile), another running
+// program, or another run of this one. A lock file just created may not hold its owner's name
+// yet: it is read again a moment later.
+Detenteur LitDetenteur(const fs::path& fichier, const std::string& programme, int& fd) {
+    fd = ::open(fichier.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
     if (fd < 0)
-        return errno == ENOENT;
-    const bool abandonne = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
-    if (abandonne)
-        ::unlink(fichier.c_str());
-    ::close(fd);
-    return abandonne;
+        return Detenteur::Aucun;
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0)
+        return Detenteur::Aucun;
+    for (int essai = 0; essai < 20; ++essai) {
+        char contenu[256] = {};
+        const ssize_t n = ::pread(fd, contenu, sizeof contenu - 1, 0);
+        const std::string texte(contenu, n > 0 ? std::size_t(n) : 0);
+        const std::size_t debut = texte.find('\n');
+        if (debut != std::string::npos) {
+            const std::size_t fin = texte.find('\n', debut + 1);
+            return texte.substr(debut + 1, fin - debut - 1) == programme ? Detenteur::MemeProgramme
+                                                                         : Detenteur::Autre;
+        }
+        ::usleep(50000);
+    }
+    return Detenteur::Autre;
 }
 
 std::string Contenu(const std::string& programme) {
@@ -32,24 +45,40 @@ std::string Contenu(const std::string& programme) {
 
 VerrouDossier::VerrouDossier(const fs::path& dossier, const std::string& programme)
     : fichier_(dossier / FichierVerrouDossier) {
-    for (int essai = 0; essai < 2; ++essai) {
+    for (int essai = 0; essai < 100 && fd_ < 0; ++essai) {
         fd_ = ::open(fichier_.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644);
+        if (fd_ >= 0 && ::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
+            ::close(fd_); // another program created it between a removal and this creation
+            fd_ = -1;
+            continue;
+        }
         if (fd_ >= 0)
             break;
         if (errno != EEXIST) {
             etat_ = Etat::Impossible;
             return;
         }
-        if (!RetireVerrouAbandonne(fichier_)) {
+        int existant = -1;
+        switch (LitDetenteur(fichier_, programme, existant)) {
+        case Detenteur::Aucun:
+            // Its owner died: the file goes (it may have gone already).
+            if (existant >= 0)
+                ::unlink(fichier_.c_str());
+            break;
+        case Detenteur::MemeProgramme:
+            // Another run of this program holds the folder for a short while: wait for its end,
+            // after which its file is gone.
+            ::flock(existant, LOCK_EX);
+            break;
+        case Detenteur::Autre:
+            ::close(existant);
             etat_ = Etat::Occupe;
             return;
         }
+        if (existant >= 0)
+            ::close(existant);
     }
-    if (fd_ < 0 || ::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
-        // Another program created it between the removal and this creation.
-        if (fd_ >= 0)
-            ::close(fd_);
-        fd_ = -1;
+    if (fd_ < 0) {
         etat_ = Etat::Occupe;
         return;
     }

@@ -21,7 +21,8 @@ class VerrouDossier {
         Impossible, // no lock file can be written there (a read-only or missing folder)
     };
 
-    // Tries once to take `dossier` for `programme` (the name written in the lock file).
+    // Takes `dossier` for `programme` (the name written in the lock file). Another run of the
+    // same program is waited for; any other holder leaves the folder Occupe.
     VerrouDossier(const fs::path& dossier, const std::string& programme);
     ~VerrouDossier();
     VerrouDossier(const VerrouDossier&) = delete;

@@ -3,13 +3,18 @@
 #include "DossierTemporaire.h"
 #include "EnsembleBinaire.h"
 #include "Soluce.h"
+#include "VerrouDossier.h"
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <fcntl.h>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <sys/file.h>
+#include <thread>
 #include <unistd.h>
 
 using namespace zorvane;
@@ -191,6 +196,8 @@ TEST_F(Outil, UnDossierQuUnJeuUtiliseEstLaisseTelQuel) {
     const int jeu = ::open(verrou.c_str(), O_RDWR | O_CREAT | O_EXCL, 0644);
     ASSERT_GE(jeu, 0);
     ASSERT_EQ(::flock(jeu, LOCK_EX | LOCK_NB), 0);
+    const std::string contenu = "4242\nzorvane\nhote\n"; // process, program, host
+    ASSERT_EQ(::write(jeu, contenu.data(), contenu.size()), ssize_t(contenu.size()));
     for (const std::vector<std::string>& commande :
          {std::vector<std::string>{"check", "ESSAI"},
           {"export", "ESSAI"},
@@ -222,6 +229,20 @@ TEST_F(Outil, UnNomDEnsembleAccentueSeTapeEnUtf8) {
     }
     EXPECT_EQ(Lance({"export", "ÉTÉÉÉÉÉÉÉ"}), 1);
     EXPECT_NE(erreurs.str().find("trop long"), std::string::npos) << erreurs.str();
+}
+
+// Two runs of the tool on one folder (a parallel build) take their turns.
+TEST_F(Outil, DeuxOutilsSurUnDossierAttendentLeurTour) {
+    ASSERT_EQ(Lance({"import", Fichier("essai.txt", TexteEnsemble(Niveaux))}), 0);
+    auto premier = std::make_unique<VerrouDossier>(dossier.chemin(), "zorvane-niveaux");
+    ASSERT_EQ(premier->etat(), VerrouDossier::Etat::Pris);
+    std::atomic<int> statut = -1;
+    std::thread second([&] { statut = Lance({"export", "ESSAI"}); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_EQ(statut.load(), -1); // still waiting
+    premier.reset();
+    second.join();
+    EXPECT_EQ(statut.load(), 0) << erreurs.str();
 }
 
 } // namespace

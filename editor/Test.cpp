@@ -2,9 +2,11 @@
 // as the level's solution.
 #include "Editeur.h"
 #include "Messages.h"
+#include "ModeleEditeur.h"
 #include "NiveauFichier.h"
 #include "NumeroNiv.h"
 #include "PeintrePlateau.h"
+#include "VueEditeur.h"
 
 #include <QLabel>
 
@@ -32,24 +34,26 @@ QString MessageResolu(int codes, int stockes) {
 void TEditeur::TesternivClick() {
     Commande(fenetre_, [this] {
         EnregistrerNiv(true);
-        TEntrerNiv numero(hote_.Jeu(), EnsembleEditeur, fenetre_);
+        TEntrerNiv numero(hote_.Jeu(), modele_->Ensemble(), fenetre_);
         numero.Label1->setText("Entrez le numéro du niveau à tester :");
         if (numero.exec() != QDialog::Accepted)
             return;
-        CouperPeinture();
-        FermeNiveau();
-        NivEdit.Numero = numero.NumeroChoisi;
+        AnnuleVerification();
+        modele_->FermeNiveau(); // the test plays the stored level
+        vue_->ChangeEcran(TVueEditeur::Ecran::Test);
         hote_.MontreVueTest();
-        EditNivPanel->hide();
-        PanelEdit->hide();
-        ensembleTeste_ = NivEdit.NomFichier;
+        ensembleTeste_ = modele_->Ensemble();
+        numeroTeste_ = numero.NumeroChoisi;
         CommenceTest();
     });
 }
 
 // The level as stored, the ball active, an empty log.
 void TEditeur::CommenceTest() {
-    test_.Charge(hote_.Jeu(), NivEdit);
+    TNiveau teste;
+    teste.NomFichier = ensembleTeste_;
+    teste.Numero = numeroTeste_;
+    test_.Charge(hote_.Jeu(), teste);
     hote_.AfficheTest(test_.Niveau());
     MajAnnulerTest();
 }
@@ -84,7 +88,7 @@ void TEditeur::AnnulerTestClick() {
 }
 
 void TEditeur::MajAnnulerTest() {
-    AnnulerTest->setEnabled(hote_.ClavierAuTest() && test_.PeutAnnuler());
+    vue_->ActiveAnnulerTest(hote_.ClavierAuTest() && test_.PeutAnnuler());
 }
 
 void TEditeur::Recommencer1Click() {
@@ -93,11 +97,8 @@ void TEditeur::Recommencer1Click() {
 
 void TEditeur::Stopperletest1Click() {
     hote_.MontreVueEditeur();
-    PanelEdit->show();
-    LabelLevel->clear();
-    Commande(fenetre_, [this] { CompteNiveaux(hote_.Jeu(), NivEdit, true); });
-    peintre_.DessineFond();
-    AfficheOuSuisJe();
+    vue_->ChangeEcran(TVueEditeur::Ecran::Edition);
+    Commande(fenetre_, [this] { CompteOuvert(); });
 }
 
 } // namespace zorvane

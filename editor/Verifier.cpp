@@ -1,29 +1,20 @@
 // The check of the level as painted: the solver's answer in a box, the optimal solution
 // replayed on the board, and offered to the level's index once the painting is stored.
 #include "Editeur.h"
-#include "ImageWidget.h"
 #include "Messages.h"
+#include "ModeleEditeur.h"
 #include "NiveauFichier.h"
 #include "Soluce.h"
-#include "Verification.h"
+#include "VerificationEnFond.h"
+#include "VueEditeur.h"
 
-#include <QAction>
-#include <QLabel>
 #include <QLocale>
-#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QRadioButton>
-#include <QToolButton>
-#include <QUndoStack>
 
 namespace zorvane {
 
 namespace {
-
-bool MemePeinture(const TNiveau& a, const TNiveau& b) {
-    return a.Grille == b.Grille;
-}
 
 QString Nombre(uint64_t n) {
     return QLocale(QLocale::French).toString(qulonglong(n));
@@ -36,54 +27,51 @@ QString Inaccessibles(const std::vector<int>& cases) {
     return noms.join(" ; ");
 }
 
-} // namespace
-
-QString TEditeur::CeQuiManque() const {
-    QStringList manque;
-    if (OutilRB[0]->isEnabled())
-        manque << "la boule";
-    if (OutilRB[1]->isEnabled())
-        manque << "le carré";
-    if (NivEdit.NbZelmites == 0)
-        manque << "une zelmite";
-    if (manque.size() > 1)
-        return manque.mid(0, manque.size() - 1).join(", ") + " et " + manque.last();
-    return manque.value(0);
+// A question whose default answer, the one Enter gives, is Non.
+bool ConfirmationNonParDefaut(QWidget* parent, const QString& texte) {
+    QMessageBox boite(QMessageBox::Question, "Zorvane", texte, QMessageBox::NoButton, parent);
+    QPushButton* oui = boite.addButton("Oui", QMessageBox::YesRole);
+    boite.setDefaultButton(boite.addButton("Non", QMessageBox::NoRole));
+    boite.exec();
+    return boite.clickedButton() == oui;
 }
 
+} // namespace
+
 bool TEditeur::PeintureEnregistree() const {
-    return dansLeFichier_ && Historique->isClean();
+    return modele_->Existant() && !modele_->Modifie();
 }
 
 const ResultatSolveur* TEditeur::ReponsePourPeinture() const {
-    if (reponse_ && MemePeinture(reponse_->first, NivEdit))
+    if (reponse_ && modele_->NiveauOuvert() && reponse_->first.Grille == modele_->Niveau().Grille)
         return &reponse_->second;
     return nullptr;
 }
 
 void TEditeur::VerifierClick() {
-    if (NumeroNiveau(NivEdit) == 0)
+    if (!modele_->NiveauOuvert())
         return;
-    const QString manque = CeQuiManque();
-    if (!manque.isEmpty()) {
-        Information(fenetre_, "Ce niveau ne peut pas être vérifié : il manque " + manque + ".");
+    const TManque manque = modele_->CeQuiManque();
+    if (!manque.Rien()) {
+        Information(fenetre_,
+                    "Ce niveau ne peut pas être vérifié : il manque " + TexteManque(manque) + ".");
         return;
     }
-    VerifLabel->setText("Vérification en cours...");
-    AnnulerVerif->show();
-    Verification->Lance(NivEdit);
+    vue_->MontreVerification("Vérification en cours...", true);
+    enVerification_ = std::make_unique<TNiveau>(modele_->Niveau());
+    verification_->Lance(modele_->Niveau());
 }
 
 void TEditeur::AnnuleVerification() {
-    Verification->Annule();
-    VerifLabel->clear();
-    AnnulerVerif->hide();
+    verification_->Annule();
+    enVerification_.reset();
+    vue_->MontreVerification("", false);
 }
 
 void TEditeur::ReponseVerification(const TNiveau& n, const ResultatSolveur& r) {
-    VerifLabel->clear();
-    AnnulerVerif->hide();
-    reponse_.emplace(n, r);
+    enVerification_.reset();
+    vue_->MontreVerification("", false);
+    reponse_ = std::make_unique<std::pair<TNiveau, ResultatSolveur>>(n, r);
     const bool peintureCourante = ReponsePourPeinture() != nullptr;
     switch (r.verdict) {
     case VerdictSolveur::Resolu: {
@@ -101,7 +89,7 @@ void TEditeur::ReponseVerification(const TNiveau& n, const ResultatSolveur& r) {
         QMessageBox boite(QMessageBox::Information, "Zorvane", texte, QMessageBox::NoButton,
                           fenetre_);
         QPushButton* voir = boite.addButton("Voir la solution", QMessageBox::AcceptRole);
-        boite.addButton("OK", QMessageBox::RejectRole);
+        boite.setDefaultButton(boite.addButton("OK", QMessageBox::RejectRole)); // Enter closes
         boite.exec();
         if (boite.clickedButton() == voir)
             RegardeOptimum();
@@ -132,11 +120,12 @@ void TEditeur::OffreOptimum() {
     const ResultatSolveur* r = ReponsePourPeinture();
     if (!r || r->verdict != VerdictSolveur::Resolu || r->coups.empty())
         return;
-    TJournal j = JournalDesCoups(r->coups, NivEdit.NomFichier);
+    const TNiveau& n = modele_->Niveau();
+    TJournal j = JournalDesCoups(r->coups, n.NomFichier);
     TSoluce lecteur;
-    lecteur.NomFichier = NivEdit.NomFichier;
-    LitIndex(hote_.Jeu(), lecteur, NumeroNiveau(NivEdit));
-    EnregistreSoluce(hote_.Jeu(), j, NumeroNiveau(NivEdit), CopieIndex(lecteur));
+    lecteur.NomFichier = n.NomFichier;
+    LitIndex(hote_.Jeu(), lecteur, n.Numero);
+    EnregistreSoluce(hote_.Jeu(), j, n.Numero, CopieIndex(lecteur));
 }
 
 // The optimal solution replayed with the solution player's controls; the eject gives the
@@ -145,46 +134,34 @@ void TEditeur::RegardeOptimum() {
     if (!reponse_ || reponse_->second.verdict != VerdictSolveur::Resolu)
         return;
     const auto& [depart, r] = *reponse_;
-    TJournal j = JournalDesCoups(r.coups, NivEdit.NomFichier);
+    TJournal j = JournalDesCoups(r.coups, depart.NomFichier);
     if (!j.Attente.empty())
         RangeOctet(j); // the replay reads packed bytes only
     TSoluce soluce;
     soluce.NomFichier = j.NomFichier;
     soluce.Octets = j.Octets;
     soluce.Index.NbCodes = j.NbCodes;
-    CouperPeinture();
-    PanelEdit->hide();
-    EditNivPanel->hide();
-    // The editor's commands wait for the eject; the help stays.
-    for (QAction* a : {NiveauxMenu->menuAction(), EnsemblesMenu->menuAction()})
-        a->setEnabled(false);
+    vue_->ChangeEcran(TVueEditeur::Ecran::Solution);
     hote_.RegardeSolution(depart, soluce, [this] {
-        for (QAction* a : {NiveauxMenu->menuAction(), EnsemblesMenu->menuAction()})
-            a->setEnabled(true);
-        PanelEdit->show();
-        EditNivPanel->show();
-        AfficheEdit(NivEdit);
-        ActivePeinture();
+        vue_->ChangeEcran(TVueEditeur::Ecran::Edition);
         fenetre_->setFocus();
     });
 }
 
+// Before saving a painting that has no solution, the designer is asked; Enter answers Non.
 bool TEditeur::AccepteSansSolution() {
     const ResultatSolveur* r = ReponsePourPeinture();
     bool insoluble = r && r->verdict == VerdictSolveur::Insoluble;
     if (!r) {
         // No check of this painting yet: a short one, for this question only (only an explicit
-        // check offers its optimum to the index).
-        OptionsSolveur o = Verification->Options;
+        // check offers its optimum to the index), on a worker so that the window stays drawn.
+        OptionsSolveur o = verification_->Options;
         o.dureeMax = std::chrono::seconds(1);
-        try {
-            insoluble = Resous(NivEdit, o).verdict == VerdictSolveur::Insoluble;
-        } catch (const std::exception&) { // incomplete or out of memory: nothing known
-        }
+        insoluble = ResousSansBloquer(modele_->Niveau(), o).verdict == VerdictSolveur::Insoluble;
     }
     return !insoluble ||
-           Confirmation(fenetre_,
-                        "Ce niveau n'a pas de solution. Voulez-vous l'enregistrer quand même ?");
+           ConfirmationNonParDefaut(
+               fenetre_, "Ce niveau n'a pas de solution. Voulez-vous l'enregistrer quand même ?");
 }
 
 } // namespace zorvane

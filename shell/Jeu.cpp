@@ -213,7 +213,7 @@ const TNiveau& TMainForm::NiveauAffiche() const {
     if (Vue_ == Vue::Test)
         return editeur_->NiveauTeste().Niveau();
     if (Vue_ != Vue::Jeu)
-        return editeur_->NivEdit;
+        return editeur_->NiveauEdite();
     return lecteur_->Affichee() ? lecteur_->Niveau().Niveau() : jeu_.Niveau();
 }
 

@@ -58,10 +58,8 @@ TMainForm::TMainForm(const QString& donnees, const QString& joueur, const TDelai
     ConstruitMenus();
     editeur_ = new TEditeur(*this, PlaceEditeur{this, PanelEdit, EditNivPanel, ImgFond, *peintre_,
                                                 LabelLevel, touches_});
-    MenusDeVue[int(Vue::Editeur)] = {editeur_->NiveauxMenu->menuAction(),
-                                     editeur_->EnsemblesMenu->menuAction(), AideMenu->menuAction()};
-    MenusDeVue[int(Vue::Test)] = {editeur_->Recommencer1, editeur_->AnnulerTest,
-                                  editeur_->Stopperletest1};
+    MenusDeVue[int(Vue::Editeur)] = editeur_->MenusEdition() << AideMenu->menuAction();
+    MenusDeVue[int(Vue::Test)] = editeur_->MenusTest();
     InstalleVue(Vue::Jeu);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     qApp->installEventFilter(this);

@@ -202,6 +202,20 @@ void RangeOctet(TJournal& j) {
     j.Attente.clear();
 }
 
+TJournal JournalDesCoups(const std::vector<TCoup>& coups, const std::string& ensemble) {
+    TJournal j;
+    ViderJournal(j);
+    j.NomFichier = ensemble;
+    bool boule = true;
+    for (const TCoup& c : coups) {
+        if (c.boule != boule)
+            AjouteCoup(j, 0, 0);
+        boule = c.boule;
+        AjouteCoup(j, c.dx, c.dy);
+    }
+    return j;
+}
+
 void EnregistreSoluce(const fs::path& jeu, TJournal& j, int32_t numero, TIndexSoluce e) {
     if (!j.Attente.empty())
         RangeOctet(j);

@@ -9,10 +9,13 @@
 // a failed write or a kill leaves the pair as it was, or changed whole.
 #pragma once
 
+#include "Coup.h"
+
 #include <array>
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace zorvane {
 
@@ -51,6 +54,9 @@ void ViderJournal(TJournal& j);
 void AjouteCoup(TJournal& j, int8_t dx, int8_t dy);
 // Packs Attente into the next byte (dropped when the log is full).
 void RangeOctet(TJournal& j);
+// The log of a player who made these moves from a level's start (the ball active), for the
+// solution files of set `ensemble`.
+TJournal JournalDesCoups(const std::vector<TCoup>& coups, const std::string& ensemble);
 // Stores the log as level numero's solution if the level has none or the log is shorter.
 // e is the level's index record as read when the level was shown. Stores nothing for an empty
 // log or one of 997 codes or more. Throws ErreurES, and writes nothing, when e no longer matches
@@ -97,12 +103,5 @@ inline TIndexSoluce CopieIndex(const TSoluce& s) {
 void OuvreSoluce(const fs::path& jeu, TSoluce& s);
 // 0 up, 1 down, 2 left, 3 right, 4 change of piece; CoupFin once the stored codes are used up.
 int CoupSuivant(TSoluce& s);
-
-// The step of each decoded move code 0 to 3: up, down, left, right.
-struct TDirection {
-    int8_t dx = 0;
-    int8_t dy = 0;
-};
-constexpr std::array<TDirection, 4> DirectionsDesCoups{{{0, -1}, {0, 1}, {-1, 0}, {1, 0}}};
 
 } // namespace zorvane

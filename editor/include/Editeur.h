@@ -1,160 +1,103 @@
-// The level editor: its view of the main window (tool bar, palette, menus), painting, the level
-// and set commands, and the test view. It works on its own NivEdit and knows the window only as
-// its host (HoteEditeur); it never touches the game's records, it tells the game which levels of
-// a set changed.
+// The level editor: the set and level commands, the level check and the test view, over the
+// editor's model (ModeleEditeur) and its controls (VueEditeur). It knows the window only as its
+// host (HoteEditeur); it never touches the game's records, it tells the game which levels of a
+// set changed.
 #pragma once
 
 #include "HoteEditeur.h"
 #include "Solveur.h"
 
+#include <QList>
 #include <QObject>
-#include <optional>
-#include <string>
-#include <vector>
+#include <memory>
 
 class QAction;
-class QActionGroup;
-class QLabel;
-class QMenu;
-class QPushButton;
-class QRadioButton;
-class QToolButton;
-class QMouseEvent;
-class QUndoStack;
 
 namespace zorvane {
 
-class TVerification;
+class TModeleEditeur;
+class TVueEditeur;
+class TVerificationEnFond;
+enum class CommandeEditeur;
 
 class TEditeur : public QObject {
     Q_OBJECT
   public:
     TEditeur(HoteEditeur& hote, const PlaceEditeur& place);
+    ~TEditeur() override;
 
-    // ---- The editor view
+    // Entering the editor, or the open set closed under it: no set, no level.
     void EditeurSBClick();
-    void RetourMainMenuClick();
-    void GoEdit();
-    void BouleMSClick(int tag);
-    int Outil() const;
-    void PeintCase(int x, int y);   // ImgFondMouseMove: pixel of the board
-    void PeintJusqua(int x, int y); // the cells from the last one of the drag to this pixel
-    void RestaurePeinture(const TNiveau& n); // a step of the history
-    void CouperPeinture();                   // painting off: no popup, no mouse handlers
+    // The window closes: the save question, then a set left without levels goes. A failed save
+    // throws, and the window stays open.
+    void Quitte();
+    void QuitteSansQuestion(); // the same, the game stopped from outside: nothing asked
 
-    // ---- Levels
+    // ---- The test view's keys, from the window
+    void KeyDownTest(uint16_t code);
+    void ChangeTest(); // the switch key, or a click on the switch image
+    const TNiveauEnJeu& NiveauTeste() const { return test_; }
+
+    const TModeleEditeur& Modele() const { return *modele_; }
+    const TNiveau& NiveauEdite() const;   // the level as painted
+    QList<QAction*> MenusEdition() const; // the editor view's menu bar, the help menu aside
+    QList<QAction*> MenusTest() const;
+
+  private:
+    void Execute(CommandeEditeur c);
+    void ModeleChange();
+
+    // ---- Levels (Niveaux.cpp)
     void CreernivClick();
     void ModifNiveauClick();
     void EffaceNivClick();
     void SaveLevSBClick();
     void Onenregistre();
     void EnregistrerNiv(bool garderEnsemble);
-    // The window closes: the save question, then a set left without levels goes. A failed save
-    // throws, and the window stays open.
-    void Quitte() { EnregistrerNiv(false); }
-    void QuitteSansQuestion();  // the same, the game stopped from outside: nothing asked
-    void NiveauVoisin(int pas); // PageUp (-1), PageDown (+1)
-    void AfficheOuSuisJe();     // the set's name and the level's number among the set's count
+    void NiveauVoisin(int pas);       // PageUp (-1), PageDown (+1)
+    void OuvreNiveau(int32_t numero); // reads a stored level and opens it for painting
+    void GoEdit();                    // the model's level on the board, painting on
+    int CompteOuvert();               // the open set's level count, read again into the model
+    void RetourMainMenuClick();
 
-    // ---- Checking the level as painted
-    void VerifierClick();
-    void AnnuleVerification();
-    TVerification* Verification;
-
-    // ---- Sets
+    // ---- Sets (Ensembles.cpp)
     void CreerEnsSBClick();
     void ChargeNivSBClick();
     void ModifDesSBClick();
     void SupprnivClick();
 
-    // ---- Test view
-    void TesternivClick();
-    void KeyDownTest(uint16_t code);
-    void Recommencer1Click();
-    void Stopperletest1Click();
-    void AnnulerTestClick(); // takes back the last move or switch of the test
-    void ChangeTest();       // the switch key, or a click on the switch image, in a test
-    const TNiveauEnJeu& NiveauTeste() const { return test_; }
-
-    // ---- Controls
-    QToolButton* ChargeNivSB;
-    QToolButton* CreerEnsSB;
-    QToolButton* ModifDesSB;
-    QToolButton* SaveLevSB;
-    QToolButton* VerifierSB;
-    QLabel* OuSuisJe;   // "Ensemble ESSAI : niveau 5 / 45"
-    QLabel* VerifLabel; // the progress of a check
-    QPushButton* AnnulerVerif;
-    QPushButton* BitBtn1; // back to the main menu
-    QMenu* NiveauxMenu;
-    QMenu* EnsemblesMenu;
-    QAction* Creerniv;
-    QAction* ModifNiveau;
-    QAction* EffaceNiv;
-    QAction* Testerniv;
-    QAction* Supprniv;
-    QAction* Verifier;
-    QAction* Defaire;
-    QAction* Refaire;
-    QAction* NiveauPrecedent;
-    QAction* NiveauSuivant;
-    QUndoStack* Historique; // the painting of the open level, one step per drag
-    QAction* Recommencer1;
-    QAction* Stopperletest1;
-    QAction* AnnulerTest;
-    QMenu* EditMenuS;
-    QAction* OutilMS[5];
-    QRadioButton* OutilRB[5];
-    QLabel* OutilImg[5];
-
-    TNiveau NivEdit;        // the level open in the editor
-    int NiveauExistant = 0; // the open level was read from the level file
-    std::string EnsembleEditeur;
-
-  private:
-    void Construit();
-    void ConstruitVerification();
-    void OuvreNiveau(int32_t numero); // reads a stored level into NivEdit and opens it
-    void FermeNiveau();               // leaving the open level
-    void HistoriqueBouge();
-    void DebutTrait();                // a drag begins
-    void FinTrait();                  // a drag ends: one step of the history
-    QString CeQuiManque() const;      // "la boule, le carré et une zelmite", or empty
-    bool PeintureEnregistree() const; // the painting is the level as stored
+    // ---- Checking the level as painted (Verifier.cpp)
+    void VerifierClick();
+    void AnnuleVerification();
     void ReponseVerification(const TNiveau& n, const ResultatSolveur& r);
     void RegardeOptimum();
     void OffreOptimum();
     bool AccepteSansSolution(); // asks before saving a painting that has no solution
+    bool PeintureEnregistree() const;
     const ResultatSolveur* ReponsePourPeinture() const;
-    void ConstruitPalette();
-    void ActivePeinture();
-    void AfficheEdit(const TNiveau& n);
-    void MajSaveLevSB();
-    void ActiveOutilsPieces(bool boule, bool carre);
-    void ActiveEffaceNiv(int nombre);
-    void EnsembleOuvert(bool ouvert);
-    void RafraichitPalette();
+
+    // ---- Test view (Test.cpp)
+    void TesternivClick();
     void CommenceTest();
+    void Recommencer1Click();
+    void Stopperletest1Click();
+    void AnnulerTestClick();
     void MajAnnulerTest();
 
     HoteEditeur& hote_;
-    // The window's parts, from PlaceEditeur.
     QWidget* fenetre_;
-    QWidget* PanelEdit;
-    QWidget* EditNivPanel;
-    ImageWidget* ImgFond;
-    QLabel* LabelLevel;
     TPeintrePlateau& peintre_;
     const TTouches& touches_;
-    bool peintureActive_ = false; // mouse-down handler installed
-    bool glisse_ = false;         // mouse-move handler installed
-    // The last check's level and answer, offered to the index when that painting is saved.
-    std::optional<std::pair<TNiveau, ResultatSolveur>> reponse_;
-    bool dansLeFichier_ = false;        // the history's clean point is the level as stored
-    std::optional<TNiveau> avantTrait_; // the level when the drag began
-    int dernierX_ = -1, dernierY_ = -1; // the cell painted last in the drag
-    TNiveauEnJeu test_;                 // the level under test, read from the level file
-    std::string ensembleTeste_;         // the set whose solution files receive the test's moves
+    std::unique_ptr<TModeleEditeur> modele_;
+    TVueEditeur* vue_;
+    TVerificationEnFond* verification_;
+    // The level under check, and the last check's level and answer, offered to the index when
+    // that painting is saved.
+    std::unique_ptr<TNiveau> enVerification_;
+    std::unique_ptr<std::pair<TNiveau, ResultatSolveur>> reponse_;
+    TNiveauEnJeu test_;         // the level under test, read from the level file
+    std::string ensembleTeste_; // the set whose solution files receive the test's moves
+    int32_t numeroTeste_ = 0;
 };
 
 } // namespace zorvane

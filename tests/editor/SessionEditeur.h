@@ -8,6 +8,7 @@
 #include "Fixture.h"
 #include "ImageWidget.h"
 #include "MainForm.h"
+#include "ModeleEditeur.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -32,7 +33,20 @@ struct Session {
     std::unique_ptr<TMainForm> f;
     TEditeur* e;
 
-    void Outil(int tag) { e->OutilRB[tag]->click(); }
+    // The level being edited, as the editor holds it.
+    const TNiveau& Niveau() const { return e->NiveauEdite(); }
+    // Enters the editor, opens the first set (password "MDP") and its level `numero`.
+    void OuvreNiveau(int numero) {
+        Bouton(*f, "EditeurSB")->click();
+        Ouvre(0, "MDP");
+        Numero(numero);
+        Action(*f, "ModifNiveau")->trigger();
+    }
+
+    void Outil(int tag) {
+        static const char* const radios[] = {"BouleRB", "CarreRB", "ZelmiteRB", "MurRB", "GommeRB"};
+        Controle<QRadioButton>(*f, radios[tag])->click();
+    }
     // A left-button drag over the cells given, in order.
     void Peint(int tag, std::initializer_list<QPoint> cases) {
         Outil(tag);
@@ -45,7 +59,7 @@ struct Session {
     }
     void Sauve() {
         RepondMessage("Oui");
-        e->SaveLevSB->click();
+        Bouton(*f, "SaveLevSB")->click();
     }
     // Creates a set through the dialog.
     void CreeEnsemble(const QString& nom, const QString& mdp, const QString& description = {}) {
@@ -56,7 +70,7 @@ struct Session {
             Tape(w->findChild<QLineEdit*>("Edit4"), nom);
             Clique(w, "OkBtn");
         });
-        e->CreerEnsSB->click();
+        Bouton(*f, "CreerEnsSB")->click();
     }
     // Answers the level number dialog.
     void Numero(int n) {
@@ -86,7 +100,7 @@ struct Session {
             });
             QTest::keyClick(liste, Qt::Key_Return);
         });
-        e->ChargeNivSB->click();
+        Bouton(*f, "ChargeNivSB")->click();
     }
 };
 

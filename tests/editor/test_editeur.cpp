@@ -35,63 +35,63 @@ class TestEditeur : public QObject {
         Bouton(*s.f, "EditeurSB")->click();
         QCOMPARE(s.f->VueCourante(), TMainForm::Vue::Editeur);
         QVERIFY(Controle<QWidget>(*s.f, "SBPanel")->isHidden());
-        QVERIFY(!s.e->Creerniv->isEnabled());
+        QVERIFY(!Action(*s.f, "Creerniv")->isEnabled());
         s.CreeEnsemble("NOUVEAU", "clef", "Mes niveaux");
-        QVERIFY(s.e->Creerniv->isEnabled());
-        QVERIFY(!s.e->Testerniv->isEnabled());
+        QVERIFY(Action(*s.f, "Creerniv")->isEnabled());
+        QVERIFY(!Action(*s.f, "Testerniv")->isEnabled());
         QVERIFY(std::filesystem::exists(d.chemin() / "niveaux/NOUVEAU.des"));
 
         // Level 1, painted with drags: a wall line, then pieces and gems.
-        s.e->Creerniv->trigger();
+        Action(*s.f, "Creerniv")->trigger();
         QCOMPARE(Etiquette(*s.f, "LabelLevel")->text(), QString("Niveau n° 1"));
         s.Peint(3, {{4, 4}, {5, 4}, {6, 4}});
-        QCOMPARE(LitCase(s.e->NivEdit, 5, 4), CaseMur);
-        QVERIFY(!s.e->SaveLevSB->isEnabled());
+        QCOMPARE(LitCase(s.Niveau(), 5, 4), CaseMur);
+        QVERIFY(!Bouton(*s.f, "SaveLevSB")->isEnabled());
         s.Peint(0, {{0, 0}, {1, 0}, {2, 0}}); // one ball only: the tool is off after the first
-        QCOMPARE(LitCase(s.e->NivEdit, 0, 0), CaseBoule);
-        QCOMPARE(LitCase(s.e->NivEdit, 1, 0), CaseVide);
-        QVERIFY(!s.e->OutilRB[0]->isEnabled());
+        QCOMPARE(LitCase(s.Niveau(), 0, 0), CaseBoule);
+        QCOMPARE(LitCase(s.Niveau(), 1, 0), CaseVide);
+        QVERIFY(!Controle<QRadioButton>(*s.f, "BouleRB")->isEnabled());
         s.Peint(1, {{0, 2}});
         s.Peint(2, {{5, 0}});
         s.Peint(2, {{9, 0}});
-        QCOMPARE(s.e->NivEdit.NbZelmites, 2);
-        QVERIFY(s.e->SaveLevSB->isEnabled());
+        QCOMPARE(s.Niveau().NbZelmites, 2);
+        QVERIFY(Bouton(*s.f, "SaveLevSB")->isEnabled());
         s.Peint(2, {{5, 0}}); // a gem over a gem changes nothing
-        QCOMPARE(s.e->NivEdit.NbZelmites, 2);
+        QCOMPARE(s.Niveau().NbZelmites, 2);
         s.Peint(4, {{9, 0}});
-        QCOMPARE(s.e->NivEdit.NbZelmites, 1);
+        QCOMPARE(s.Niveau().NbZelmites, 1);
         // The right button never paints.
         s.Outil(3);
-        QTimer::singleShot(50, [&] { s.e->EditMenuS->close(); });
+        QTimer::singleShot(50, [&] { Menu(*s.f, "EditMenuS")->close(); });
         QTest::mouseClick(Plateau(*s.f), Qt::RightButton, {}, Centre(8, 8));
-        QCOMPARE(LitCase(s.e->NivEdit, 8, 8), CaseVide);
+        QCOMPARE(LitCase(s.Niveau(), 8, 8), CaseVide);
         s.Sauve();
-        QVERIFY(!s.e->SaveLevSB->isEnabled());
+        QVERIFY(!Bouton(*s.f, "SaveLevSB")->isEnabled());
         QCOMPARE(d.lit("niveaux/NOUVEAU.niv").size(), 52u);
         QCOMPARE(d.lit("niveaux/NOUVEAU.ind"), std::vector<uint8_t>(8, 0));
 
         // Test it by keys until solved: the moves become its solution.
         s.Numero(1);
-        s.e->Testerniv->trigger();
+        Action(*s.f, "Testerniv")->trigger();
         QCOMPARE(s.f->VueCourante(), TMainForm::Vue::Test);
         QStringList menus;
         for (QAction* a : s.f->menuBar()->actions())
             menus << a->text();
         QCOMPARE(menus,
                  QStringList({"&Recommencer", "&Annuler le dernier coup", "&Stopper le test"}));
-        QVERIFY(!s.e->AnnulerTest->isEnabled());
+        QVERIFY(!Action(*s.f, "AnnulerTest")->isEnabled());
         s.f->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(s.f.get())); // for the menu's shortcut
         QTest::keyClick(s.f.get(), Qt::Key_Down);        // a move taken back is not recorded
-        QVERIFY(s.e->AnnulerTest->isEnabled());
+        QVERIFY(Action(*s.f, "AnnulerTest")->isEnabled());
         QTest::keyClick(s.f.get(), Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(s.e->NiveauTeste().Niveau().PosBoule, (TPosition{0, 0}));
-        QVERIFY(!s.e->AnnulerTest->isEnabled());
+        QVERIFY(!Action(*s.f, "AnnulerTest")->isEnabled());
         QString resolu;
         RepondMessage("OK", &resolu);
         QTest::keyClick(s.f.get(), Qt::Key_Right);
         QCOMPARE(resolu, QString("Niveau résolu en 2 codes.\nLa solution est enregistrée."));
-        QVERIFY(!s.e->AnnulerTest->isEnabled()); // never back over the solved level
+        QVERIFY(!Action(*s.f, "AnnulerTest")->isEnabled()); // never back over the solved level
         QVERIFY(NiveauFini(s.e->NiveauTeste().Niveau()));
         QCOMPARE(s.f->GestionClavier(), TMainForm::Clavier::Aucun);
         TSoluce lecteur;
@@ -100,7 +100,7 @@ class TestEditeur : public QObject {
         QCOMPARE(int(lecteur.Index.NbCodes), 2); // the lead-in and the move
         OuvreSoluce(d.chemin(), lecteur);
         QCOMPARE(CoupSuivant(lecteur), 3);
-        s.e->Stopperletest1->trigger();
+        Action(*s.f, "Stopperletest1")->trigger();
         QCOMPARE(s.f->VueCourante(), TMainForm::Vue::Editeur);
 
         // Reopen the set: a wrong password is refused, the right one opens it.
@@ -114,15 +114,15 @@ class TestEditeur : public QObject {
             });
             QTest::keyClick(liste, Qt::Key_Return);
         });
-        s.e->ChargeNivSB->click();
+        Bouton(*s.f, "ChargeNivSB")->click();
         QCOMPARE(texte, QString("Ce mot de passe n'est pas valide"));
         s.Ouvre(0, "clef");
-        QCOMPARE(s.e->EnsembleEditeur, std::string("NOUVEAU"));
-        QVERIFY(s.e->ModifNiveau->isEnabled());
+        QCOMPARE(s.e->Modele().Ensemble(), std::string("NOUVEAU"));
+        QVERIFY(Action(*s.f, "ModifNiveau")->isEnabled());
 
         // Modify it: the saved change discards its solution.
         s.Numero(1);
-        s.e->ModifNiveau->trigger();
+        Action(*s.f, "ModifNiveau")->trigger();
         s.Peint(3, {{10, 10}});
         s.Sauve();
         QVERIFY(!LitIndex(d.chemin(), lecteur, 1));
@@ -133,10 +133,10 @@ class TestEditeur : public QObject {
             RepondMessage("Oui");
             QTest::keyClick(w->findChild<QListWidget*>("FileListBox1"), Qt::Key_Return);
         });
-        s.e->Supprniv->trigger();
+        Action(*s.f, "Supprniv")->trigger();
         QVERIFY(!std::filesystem::exists(d.chemin() / "niveaux/NOUVEAU.niv"));
         QVERIFY(!std::filesystem::exists(d.chemin() / "niveaux/NOUVEAU.des"));
-        QVERIFY(!s.e->Creerniv->isEnabled());
+        QVERIFY(!Action(*s.f, "Creerniv")->isEnabled());
     }
 
     void effacerAuMilieuDecaleNiveauxEtSolutions() {
@@ -168,11 +168,11 @@ class TestEditeur : public QObject {
             QTest::keyClicks(w->findChild<QLineEdit*>("Edit"), "2");
             Clique(w, "Ok");
         });
-        s.e->EffaceNiv->trigger();
+        Action(*s.f, "EffaceNiv")->trigger();
         const auto apres = d.lit("niveaux/QUATRE.niv");
         QCOMPARE(apres.size(), 156u);
         QVERIFY(std::equal(apres.begin() + 52, apres.end(), niv.begin() + 104));
-        QVERIFY(s.e->EffaceNiv->isEnabled());
+        QVERIFY(Action(*s.f, "EffaceNiv")->isEnabled());
         // Former levels 3 and 4 are 2 and 3, and their solutions still replay to the right.
         for (int n : {2, 3}) {
             TSoluce l;
@@ -196,7 +196,7 @@ class TestEditeur : public QObject {
         Bouton(*s.f, "EditeurSB")->click();
         s.Ouvre(0, "MDP");
         s.Numero(3);
-        s.e->ModifNiveau->trigger();
+        Action(*s.f, "ModifNiveau")->trigger();
         s.Peint(3, {{8, 8}});
         // Erase level 1 while level 3 is open: the open level becomes number 2.
         QuandDialogue([](QWidget* w) {
@@ -204,9 +204,9 @@ class TestEditeur : public QObject {
             QTest::keyClicks(w->findChild<QLineEdit*>("Edit"), "1");
             Clique(w, "Ok");
         });
-        const QStringList messages = MessagesPendant([&] { s.e->EffaceNiv->trigger(); });
+        const QStringList messages = MessagesPendant([&] { Action(*s.f, "EffaceNiv")->trigger(); });
         QCOMPARE(messages, QStringList({"Le niveau ouvert porte maintenant le numéro 2."}));
-        QCOMPARE(NumeroNiveau(s.e->NivEdit), 2);
+        QCOMPARE(NumeroNiveau(s.Niveau()), 2);
         s.Peint(3, {{9, 9}});
         s.Sauve();
         const auto niv = d.lit("niveaux/TROIS.niv");
@@ -244,7 +244,7 @@ class TestEditeur : public QObject {
             okDesactive = okDesactive && ok->isEnabled();
             Clique(w, "BitBtn2");
         });
-        s.e->CreerEnsSB->click();
+        Bouton(*s.f, "CreerEnsSB")->click();
         QVERIFY(okDesactive);
         QCOMPARE(raisons, QStringList({"Nom de fichier invalide", "Nom de fichier invalide",
                                        "Nom de fichier invalide", "Ce nom existe déjà",
@@ -260,8 +260,8 @@ class TestEditeur : public QObject {
         const QStringList noms = {"éléphant", "aéééé", "éléphas"};
         for (const QString& nom : noms) {
             s.CreeEnsemble(nom, "p", "à " + nom);
-            QCOMPARE(s.e->EnsembleEditeur, Vers1252(nom));
-            s.e->Creerniv->trigger();
+            QCOMPARE(s.e->Modele().Ensemble(), Vers1252(nom));
+            Action(*s.f, "Creerniv")->trigger();
             s.Peint(0, {{0, 0}});
             s.Peint(1, {{0, 2}});
             s.Peint(2, {{5, 0}});
@@ -284,7 +284,7 @@ class TestEditeur : public QObject {
             }
             Clique(w, "BitBtn2");
         });
-        s.e->CreerEnsSB->click();
+        Bouton(*s.f, "CreerEnsSB")->click();
         QCOMPARE(raisons, QStringList({"", "Ce nom existe déjà", "", "Ce nom existe déjà"}));
 
         // The editor's chooser opens each one behind its password.
@@ -294,14 +294,14 @@ class TestEditeur : public QObject {
                 listes[0] << w->findChild<QListWidget*>("FileListBox1")->item(i)->text();
             Clique(w, "BitBtn1");
         });
-        s.e->ChargeNivSB->click();
+        Bouton(*s.f, "ChargeNivSB")->click();
         QCOMPARE(listes[0], QStringList({"aéééé.niv", "éléphant.niv", "éléphas.niv"}));
         s.Ouvre(1, "P");
-        QCOMPARE(s.e->EnsembleEditeur, std::string("\xE9l\xE9phant"));
-        QVERIFY(s.e->ModifNiveau->isEnabled());
+        QCOMPARE(s.e->Modele().Ensemble(), std::string("\xE9l\xE9phant"));
+        QVERIFY(Action(*s.f, "ModifNiveau")->isEnabled());
 
         // The game's chooser plays it, with its description.
-        s.e->BitBtn1->click();
+        Controle<QPushButton>(*s.f, "BitBtn1")->click();
         QStringList descriptions;
         QuandDialogue([&](QWidget* w) {
             auto* liste = w->findChild<QListWidget*>("FileListBox1");
@@ -332,8 +332,9 @@ class TestEditeur : public QObject {
         QCOMPARE(s.f->JeuEnCours().Niveau().NomFichier, std::string("JEU"));
         Bouton(*s.f, "EditeurSB")->click();
         s.Choisit(1, true);
-        s.e->Supprniv->trigger();
-        const QStringList messages = MessagesPendant([&] { s.e->BitBtn1->click(); });
+        Action(*s.f, "Supprniv")->trigger();
+        const QStringList messages =
+            MessagesPendant([&] { Controle<QPushButton>(*s.f, "BitBtn1")->click(); });
         QVERIFY(messages.isEmpty());
         QCOMPARE(s.f->VueCourante(), TMainForm::Vue::Jeu);
         QVERIFY(s.f->JeuEnCours().Niveau().NomFichier.empty());
@@ -360,15 +361,15 @@ class TestEditeur : public QObject {
                 QTest::keyClicks(w->findChild<QLineEdit*>("Edit"), "1");
                 Clique(w, "Ok");
             });
-            s.e->EffaceNiv->trigger();
+            Action(*s.f, "EffaceNiv")->trigger();
             if (autreSupprime) {
                 s.Ouvre(0, "MDP");
-                QCOMPARE(s.e->NivEdit.NomFichier, std::string("AUTRE"));
+                QCOMPARE(s.Niveau().NomFichier, std::string("AUTRE"));
                 s.Choisit(0, true);
-                s.e->Supprniv->trigger();
-                QVERIFY(s.e->NivEdit.NomFichier.empty());
+                Action(*s.f, "Supprniv")->trigger();
+                QVERIFY(s.Niveau().NomFichier.empty());
             }
-            s.e->BitBtn1->click();
+            Controle<QPushButton>(*s.f, "BitBtn1")->click();
             // The level in play moved down to number 1 and is still the same level.
             QCOMPARE(NumeroNiveau(s.f->JeuEnCours().Niveau()), 1);
             QCOMPARE(Etiquette(*s.f, "LabelLevel")->text(), QString("Niveau n° 1"));
@@ -399,16 +400,16 @@ class TestEditeur : public QObject {
             Bouton(*s.f, "EditeurSB")->click();
             s.Ouvre(0, "MDP");
             s.Numero(1);
-            s.e->ModifNiveau->trigger();
+            Action(*s.f, "ModifNiveau")->trigger();
             s.Peint(3, {{8, 8}});
-            QVERIFY(s.e->SaveLevSB->isEnabled());
+            QVERIFY(Bouton(*s.f, "SaveLevSB")->isEnabled());
             for (const char* ext : {".des", ".niv", ".sol", ".ind"})
                 std::filesystem::remove(d.chemin() / "niveaux" / (std::string("SET") + ext));
             std::filesystem::remove(d.chemin() / "options.dat");
             RepondMessage(c.reponse);
             const QStringList messages = MessagesPendant([&] {
                 if (c.retour)
-                    s.e->BitBtn1->click();
+                    Controle<QPushButton>(*s.f, "BitBtn1")->click();
                 else
                     s.f->close();
             });
@@ -418,12 +419,12 @@ class TestEditeur : public QObject {
             if (c.retour)
                 QVERIFY2((s.f->VueCourante() == TMainForm::Vue::Editeur) == c.resteDansLEditeur,
                          c.nom);
-            QVERIFY2(s.e->SaveLevSB->isEnabled() == c.resteDansLEditeur, c.nom);
+            QVERIFY2(Bouton(*s.f, "SaveLevSB")->isEnabled() == c.resteDansLEditeur, c.nom);
             QVERIFY2(std::filesystem::exists(d.chemin() / "options.dat") ==
                          (!c.retour && !c.resteDansLEditeur),
                      c.nom);
             if (c.resteDansLEditeur)
-                QCOMPARE(LitCase(s.e->NivEdit, 8, 8), CaseMur);
+                QCOMPARE(LitCase(s.Niveau(), 8, 8), CaseMur);
         }
     }
 
@@ -451,8 +452,8 @@ class TestEditeur : public QObject {
                 QTest::keyClicks(w->findChild<QLineEdit*>("Edit"), QString::number(c.efface));
                 Clique(w, "Ok");
             });
-            s.e->EffaceNiv->trigger();
-            s.e->BitBtn1->click();
+            Action(*s.f, "EffaceNiv")->trigger();
+            Controle<QPushButton>(*s.f, "BitBtn1")->click();
             if (!c.joue) {
                 QCOMPARE(s.f->GestionClavier(), TMainForm::Clavier::Aucun);
                 QVERIFY(Etiquette(*s.f, "LabelLevel")->text().isEmpty());
@@ -473,12 +474,12 @@ class TestEditeur : public QObject {
         Session s(d);
         Bouton(*s.f, "EditeurSB")->click();
         s.CreeEnsemble("SET", "p");
-        s.e->Creerniv->trigger();
+        Action(*s.f, "Creerniv")->trigger();
         s.Peint(2, {{3, 0}});
         s.Peint(2, {{6, 0}});
         s.Peint(0, {{3, 0}});
         s.Peint(1, {{0, 2}});
-        QCOMPARE(s.e->NivEdit.NbZelmites, 1);
+        QCOMPARE(s.Niveau().NbZelmites, 1);
         s.Sauve();
         const auto octets = d.lit("niveaux/SET.niv");
         QCOMPARE(octets.size(), 52u);

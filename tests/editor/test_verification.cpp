@@ -6,7 +6,7 @@
 #include "NumeroNiv.h"
 #include "SessionEditeur.h"
 #include "Soluce.h"
-#include "Verification.h"
+#include "VerificationEnFond.h"
 
 #include <QAction>
 #include <QLabel>
@@ -28,7 +28,7 @@ struct Editeur : Session {
         Bouton(*f, "EditeurSB")->click();
         Ouvre(0, "MDP");
         Numero(numero);
-        e->ModifNiveau->trigger();
+        Action(*f, "ModifNiveau")->trigger();
         Active();
     }
 
@@ -48,8 +48,8 @@ struct Editeur : Session {
                 Clique(w, bouton);
             },
             3000);
-        QSignalSpy fin(e->Verification, &TVerification::Terminee);
-        e->VerifierSB->click();
+        QSignalSpy fin(f->findChild<TVerificationEnFond*>(), &TVerificationEnFond::Terminee);
+        Bouton(*f, "VerifierSB")->click();
         if (!fin.wait(30000))
             qFatal("no answer from the check");
         return texte;
@@ -97,11 +97,11 @@ class TestVerification : public QObject {
         DossierJeu d;
         Editeur s(d, {lignes});
         if (etatsMax)
-            s.e->Verification->Options.etatsMax = uint64_t(etatsMax);
-        QVERIFY(s.e->Verifier->isEnabled());
+            s.f->findChild<TVerificationEnFond*>()->Options.etatsMax = uint64_t(etatsMax);
+        QVERIFY(Action(*s.f, "Verifier")->isEnabled());
         QCOMPARE(s.Verifie(), reponse);
-        QVERIFY(s.e->AnnulerVerif->isHidden());
-        QVERIFY(s.e->VerifLabel->text().isEmpty());
+        QVERIFY(Controle<QPushButton>(*s.f, "AnnulerVerif")->isHidden());
+        QVERIFY(Etiquette(*s.f, "VerifLabel")->text().isEmpty());
     }
 
     // The optimal solution replayed with the player's controls, then the painting given back.
@@ -115,15 +115,15 @@ class TestVerification : public QObject {
         Bouton(*s.f, "PauseSB")->click();
         s.f->findChild<TLecteurSoluce*>()->JoueSoluce(); // one step of the timer: the one move
         QVERIFY(NiveauFini(s.f->NiveauSoluce().Niveau()));
-        QVERIFY(!NiveauFini(s.e->NivEdit));
+        QVERIFY(!NiveauFini(s.Niveau()));
         Bouton(*s.f, "EjectSB")->click();
         QVERIFY(Controle<QWidget>(*s.f, "SolucePanel")->isHidden());
         QVERIFY(Controle<QWidget>(*s.f, "PanelEdit")->isVisible());
         QCOMPARE(s.f->VueCourante(), TMainForm::Vue::Editeur);
-        QCOMPARE(LitCase(s.e->NivEdit, 2, 0), CaseZelmite);
-        QCOMPARE(LitCase(s.e->NivEdit, 5, 5), CaseMur);
+        QCOMPARE(LitCase(s.Niveau(), 2, 0), CaseZelmite);
+        QCOMPARE(LitCase(s.Niveau(), 5, 5), CaseMur);
         s.Peint(3, {{6, 6}}); // painting goes on
-        QCOMPARE(LitCase(s.e->NivEdit, 6, 6), CaseMur);
+        QCOMPARE(LitCase(s.Niveau(), 6, 6), CaseMur);
     }
 
     // A new check, the Annuler button and leaving the level each drop the running check: only
@@ -131,14 +131,14 @@ class TestVerification : public QObject {
     void seuleLaDerniereVerificationRepond() {
         DossierJeu d;
         Editeur s(d, {UnCoup, {"o..*", "", "x"}});
-        QSignalSpy reponses(s.e->Verification, &TVerification::Terminee);
-        s.e->VerifierSB->click();
-        QVERIFY(s.e->AnnulerVerif->isVisible());
-        s.e->AnnulerVerif->click();
-        QVERIFY(s.e->AnnulerVerif->isHidden());
-        s.e->VerifierSB->click();
-        s.e->NiveauSuivant->trigger(); // leaves level 1
-        QCOMPARE(NumeroNiveau(s.e->NivEdit), 2);
+        QSignalSpy reponses(s.f->findChild<TVerificationEnFond*>(), &TVerificationEnFond::Terminee);
+        Bouton(*s.f, "VerifierSB")->click();
+        QVERIFY(Controle<QPushButton>(*s.f, "AnnulerVerif")->isVisible());
+        Controle<QPushButton>(*s.f, "AnnulerVerif")->click();
+        QVERIFY(Controle<QPushButton>(*s.f, "AnnulerVerif")->isHidden());
+        Bouton(*s.f, "VerifierSB")->click();
+        Action(*s.f, "NiveauSuivant")->trigger(); // leaves level 1
+        QCOMPARE(NumeroNiveau(s.Niveau()), 2);
         QCOMPARE(s.Verifie(), QString("Ce niveau a une solution : 2 codes au plus court, soit 1 "
                                       "coup.\nElle est proposée comme solution du niveau."));
         QCOMPARE(reponses.size(), 1);
@@ -157,7 +157,7 @@ class TestVerification : public QObject {
 
         // Test level 1 the long way: change, square right, change, ball right.
         s.Numero(1);
-        s.e->Testerniv->trigger();
+        Action(*s.f, "Testerniv")->trigger();
         QString resolu;
         RepondMessage("OK", &resolu);
         for (int touche : {Qt::Key_Space, Qt::Key_Right, Qt::Key_Space, Qt::Key_Right})
@@ -181,11 +181,11 @@ class TestVerification : public QObject {
             });
             Clique(confirmation, "Oui");
         });
-        s.e->SaveLevSB->click();
+        Bouton(*s.f, "SaveLevSB")->click();
         QCOMPARE(question,
                  QString("Ce niveau n'a pas de solution. Voulez-vous l'enregistrer quand même ?"));
         QCOMPARE(d.lit("niveaux/ESSAI.niv"), avant);
-        QVERIFY(s.e->SaveLevSB->isEnabled());
+        QVERIFY(Bouton(*s.f, "SaveLevSB")->isEnabled());
     }
 
     // A drag is one step, its cells joined by a line; saving is a clean point; opening another
@@ -195,39 +195,39 @@ class TestVerification : public QObject {
         Editeur s(d, {UnCoup, UnCoup});
         s.Peint(3, {{2, 5}, {6, 5}}); // a fast drag: two mouse positions
         for (int x = 2; x <= 6; ++x)
-            QCOMPARE(LitCase(s.e->NivEdit, uint8_t(x), 5), CaseMur);
+            QCOMPARE(LitCase(s.Niveau(), uint8_t(x), 5), CaseMur);
         s.Peint(4, {{2, 0}}); // the only gem erased: the save button goes off
-        QVERIFY(!s.e->SaveLevSB->isEnabled());
-        s.e->Defaire->trigger();
-        QCOMPARE(LitCase(s.e->NivEdit, 2, 0), CaseZelmite);
+        QVERIFY(!Bouton(*s.f, "SaveLevSB")->isEnabled());
+        Action(*s.f, "Defaire")->trigger();
+        QCOMPARE(LitCase(s.Niveau(), 2, 0), CaseZelmite);
         s.Active();
-        QCOMPARE(s.e->NivEdit.NbZelmites, 1);
-        QVERIFY(s.e->SaveLevSB->isEnabled());
+        QCOMPARE(s.Niveau().NbZelmites, 1);
+        QVERIFY(Bouton(*s.f, "SaveLevSB")->isEnabled());
         QTest::keyClick(s.f.get(), Qt::Key_Z, Qt::ControlModifier);
-        QCOMPARE(LitCase(s.e->NivEdit, 4, 5), CaseVide);
-        QVERIFY(!s.e->SaveLevSB->isEnabled()); // back to the level as opened
-        QVERIFY(!s.e->Defaire->isEnabled());
+        QCOMPARE(LitCase(s.Niveau(), 4, 5), CaseVide);
+        QVERIFY(!Bouton(*s.f, "SaveLevSB")->isEnabled()); // back to the level as opened
+        QVERIFY(!Action(*s.f, "Defaire")->isEnabled());
         QTest::keyClick(s.f.get(), Qt::Key_Y, Qt::ControlModifier);
-        QCOMPARE(LitCase(s.e->NivEdit, 4, 5), CaseMur);
-        QVERIFY(s.e->SaveLevSB->isEnabled());
+        QCOMPARE(LitCase(s.Niveau(), 4, 5), CaseMur);
+        QVERIFY(Bouton(*s.f, "SaveLevSB")->isEnabled());
         s.Sauve();
-        s.e->Defaire->trigger();
-        QVERIFY(s.e->SaveLevSB->isEnabled()); // before the save point: a change to save
-        s.e->Refaire->trigger();
-        QVERIFY(!s.e->SaveLevSB->isEnabled());
+        Action(*s.f, "Defaire")->trigger();
+        QVERIFY(Bouton(*s.f, "SaveLevSB")->isEnabled()); // before the save point: a change to save
+        Action(*s.f, "Refaire")->trigger();
+        QVERIFY(!Bouton(*s.f, "SaveLevSB")->isEnabled());
         // The board shows what the record holds.
         QCOMPARE(Plateau(*s.f)->image().toImage().pixelColor(Centre(4, 5)), CouleurMur);
-        s.e->NiveauSuivant->trigger();
-        QVERIFY(!s.e->Defaire->isEnabled());
-        QVERIFY(!s.e->Refaire->isEnabled());
+        Action(*s.f, "NiveauSuivant")->trigger();
+        QVERIFY(!Action(*s.f, "Defaire")->isEnabled());
+        QVERIFY(!Action(*s.f, "Refaire")->isEnabled());
     }
 
     void niveauxVoisins() {
         DossierJeu d;
         Editeur s(d, {UnCoup, UnCoup, UnCoup});
-        QCOMPARE(s.e->OuSuisJe->text(), QString("Ensemble ESSAI : Niveau 1 / 3"));
+        QCOMPARE(Etiquette(*s.f, "OuSuisJe")->text(), QString("Ensemble ESSAI : Niveau 1 / 3"));
         QTest::keyClick(s.f.get(), Qt::Key_PageUp); // nothing before the first
-        QCOMPARE(NumeroNiveau(s.e->NivEdit), 1);
+        QCOMPARE(NumeroNiveau(s.Niveau()), 1);
         s.Peint(3, {{5, 5}});
         QString question;
         RepondMessage("Non", &question);
@@ -235,23 +235,24 @@ class TestVerification : public QObject {
         s.Active();
         QCOMPARE(question,
                  QString("Vous n'avez pas sauvegarder ce niveau. Voulez-vous l'enregistrer ?"));
-        QCOMPARE(NumeroNiveau(s.e->NivEdit), 2);
-        s.e->NiveauSuivant->trigger();
-        s.e->NiveauSuivant->trigger(); // nothing after the last
-        QCOMPARE(NumeroNiveau(s.e->NivEdit), 3);
-        QCOMPARE(s.e->OuSuisJe->text(), QString("Ensemble ESSAI : Niveau 3 / 3"));
-        s.e->NiveauPrecedent->trigger();
-        QCOMPARE(NumeroNiveau(s.e->NivEdit), 2);
+        QCOMPARE(NumeroNiveau(s.Niveau()), 2);
+        Action(*s.f, "NiveauSuivant")->trigger();
+        Action(*s.f, "NiveauSuivant")->trigger(); // nothing after the last
+        QCOMPARE(NumeroNiveau(s.Niveau()), 3);
+        QCOMPARE(Etiquette(*s.f, "OuSuisJe")->text(), QString("Ensemble ESSAI : Niveau 3 / 3"));
+        Action(*s.f, "NiveauPrecedent")->trigger();
+        QCOMPARE(NumeroNiveau(s.Niveau()), 2);
         TEntrerNiv dlg(d.chemin(), "ESSAI");
         QCOMPARE(dlg.Plage->text(), QString("(de 1 à 3)"));
-        s.e->Creerniv->trigger();
-        QCOMPARE(s.e->OuSuisJe->text(), QString("Ensemble ESSAI : nouveau niveau 4 / 4"));
+        Action(*s.f, "Creerniv")->trigger();
+        QCOMPARE(Etiquette(*s.f, "OuSuisJe")->text(),
+                 QString("Ensemble ESSAI : nouveau niveau 4 / 4"));
     }
 
     void bulleDuBoutonEnregistrer() {
         DossierJeu d;
         Editeur s(d, {UnCoup});
-        s.e->Creerniv->trigger();
+        Action(*s.f, "Creerniv")->trigger();
         const std::pair<int, QString> etapes[] = {
             {-1, "Enregistrer : il manque la boule, le carré et une zelmite"},
             {0, "Enregistrer : il manque le carré et une zelmite"},
@@ -261,7 +262,7 @@ class TestVerification : public QObject {
         for (const auto& [outil, bulle] : etapes) {
             if (outil >= 0)
                 s.Peint(outil, {{outil + 3, 7}});
-            QCOMPARE(s.e->SaveLevSB->toolTip(), bulle);
+            QCOMPARE(Bouton(*s.f, "SaveLevSB")->toolTip(), bulle);
         }
     }
 };

@@ -31,7 +31,7 @@ bool Resout(TNiveau n, const std::vector<TCoup>& coups) {
 // Plain breadth-first search, one step per stored code: the lead-in, a move of the active
 // piece, or a change of piece that must be followed by a move of the other one. Returns the
 // fewest codes, or -1 when no reachable state is solved.
-int OptimumExhaustif(const TNiveau& depart) {
+int OptimumExhaustif(const TNiveau& depart, bool bouleActive = true) {
     struct Noeud {
         TNiveau n;
         bool boule;
@@ -43,7 +43,7 @@ int OptimumExhaustif(const TNiveau& depart) {
                char(x.vientDeChanger);
     };
     std::unordered_map<std::string, bool> vus;
-    std::deque<Noeud> file{{depart, true, false, 1}};
+    std::deque<Noeud> file{{depart, bouleActive, false, 1}};
     vus[cle(file.front())] = true;
     while (!file.empty()) {
         const Noeud x = file.front();
@@ -90,31 +90,37 @@ TNiveau PetitPlateau(std::mt19937& alea, int w, int h, int zelmites) {
     return n;
 }
 
+// From either active piece: a position in play may have the square active.
 TEST(Solveur, EgaleLaRechercheExhaustiveSurDePetitsPlateaux) {
     std::mt19937 alea(20261210);
-    int resolus = 0, insolubles = 0;
+    int resolus = 0, insolubles = 0, carreDAbord = 0;
     for (int essai = 0; essai < 300; ++essai) {
         const int w = 4 + essai % 3, h = 3 + essai % 4;
         const TNiveau n = PetitPlateau(alea, w, h, 1 + essai % 4);
         if (n.NbZelmites == 0 || n.PosCarre == PositionHorsJeu || n.PosBoule == PositionHorsJeu)
             continue;
-        const int attendu = OptimumExhaustif(n);
-        const ResultatSolveur r = Resous(n);
-        SCOPED_TRACE("essai " + std::to_string(essai));
-        if (attendu < 0) {
-            EXPECT_EQ(r.verdict, VerdictSolveur::Insoluble);
-            ++insolubles;
-            continue;
+        for (const bool bouleActive : {true, false}) {
+            const int attendu = OptimumExhaustif(n, bouleActive);
+            const ResultatSolveur r = Resous(n, bouleActive);
+            SCOPED_TRACE("essai " + std::to_string(essai) + (bouleActive ? ", boule" : ", carré"));
+            if (attendu < 0) {
+                EXPECT_EQ(r.verdict, VerdictSolveur::Insoluble);
+                ++insolubles;
+                continue;
+            }
+            ++resolus;
+            ASSERT_EQ(r.verdict, VerdictSolveur::Resolu);
+            EXPECT_EQ(r.nbCodes, attendu);
+            EXPECT_EQ(NombreDeCodes(r.coups, bouleActive), r.nbCodes);
+            EXPECT_TRUE(Resout(n, r.coups));
+            carreDAbord += !bouleActive && !r.coups.empty() && !r.coups[0].boule;
         }
-        ++resolus;
-        ASSERT_EQ(r.verdict, VerdictSolveur::Resolu);
-        EXPECT_EQ(r.nbCodes, attendu);
-        EXPECT_EQ(NombreDeCodes(r.coups), r.nbCodes);
-        EXPECT_TRUE(Resout(n, r.coups));
     }
-    // The sample holds both kinds, in numbers that make the comparison meaningful.
-    EXPECT_GT(resolus, 150);
-    EXPECT_GT(insolubles, 10);
+    // The sample holds both kinds, in numbers that make the comparison meaningful, and
+    // solutions that start with the square already active.
+    EXPECT_GT(resolus, 300);
+    EXPECT_GT(insolubles, 20);
+    EXPECT_GT(carreDAbord, 20);
 }
 
 // More gems than the bounds follow one by one (12): small rooms packed with gems.
@@ -384,20 +390,16 @@ TEST(NombreDeCodes, EgaleLeJournal) {
     EXPECT_EQ(NombreDeCodes({{true, 1, 0}, {true, 0, 1}, {false, -1, 0}, {false, 0, -1}}), 6);
     // A change, right, a change, right: five codes 11.
     EXPECT_EQ(NombreDeCodes({{false, 1, 0}, {true, 1, 0}}), 5);
+    // The same from a position where the square is active: the first change is not needed.
+    EXPECT_EQ(NombreDeCodes({{false, 1, 0}, {true, 1, 0}}, false), 4);
     std::mt19937 alea(3);
     for (int essai = 0; essai < 500; ++essai) {
         std::vector<TCoup> coups(1 + essai % 40);
-        TJournal j;
-        ViderJournal(j);
-        bool boule = true;
         for (TCoup& c : coups) {
-            const int d = int(alea() % 4);
-            c = {alea() % 3 != 0, int8_t(d == 2 ? -1 : d == 3), int8_t(d == 0 ? -1 : d == 1)};
-            if (c.boule != boule)
-                AjouteCoup(j, 0, 0);
-            boule = c.boule;
-            AjouteCoup(j, c.dx, c.dy);
+            const TDirection d = DirectionsDesCoups[alea() % 4];
+            c = {alea() % 3 != 0, d.dx, d.dy};
         }
+        TJournal j = JournalDesCoups(coups, "ENS");
         if (!j.Attente.empty())
             RangeOctet(j);
         EXPECT_EQ(NombreDeCodes(coups), j.NbCodes);

@@ -1,14 +1,11 @@
 #include "Generateur.h"
-#include "Plateau.h"
+#include "Coup.h"
 
 #include <algorithm>
 
 namespace zorvane {
 
 namespace {
-
-using solveur::DX;
-using solveur::DY;
 
 struct Piece {
     int x, y;
@@ -50,15 +47,15 @@ void SemeSurUnParcours(TNiveau& n, int zelmites, std::mt19937& alea) {
     for (int pas = 0; pas < 60 * zelmites; ++pas) {
         if (std::uniform_int_distribution<int>(0, 3)(alea) == 0)
             boule = !boule;
-        const int d = std::uniform_int_distribution<int>(0, 3)(alea);
+        const TDirection d = DirectionsDesCoups[std::uniform_int_distribution<int>(0, 3)(alea)];
         const TPosition depart = boule ? marche.PosBoule : marche.PosCarre;
-        if (!Joue(marche, boule, DX[d], DY[d]))
+        if (!Joue(marche, boule, d.dx, d.dy))
             continue;
         const TPosition arrivee = boule ? marche.PosBoule : marche.PosCarre;
         std::vector<int>& premier = boule ? premiereBoule : premierCarre;
         for (int x = depart.x, y = depart.y; x != arrivee.x || y != arrivee.y;) {
-            x += DX[d];
-            y += DY[d];
+            x += d.dx;
+            y += d.dy;
             premier[12 * x + y] = std::min(premier[12 * x + y], pas);
         }
     }

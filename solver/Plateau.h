@@ -2,8 +2,8 @@
 // a sliding piece can travel before a wall or the edge, with the gems it crosses on the way.
 #pragma once
 
+#include "Coup.h"
 #include "Niveau.h"
-#include "Soluce.h"
 
 #include <array>
 #include <cstdint>
@@ -16,7 +16,7 @@ constexpr int MaxZelmites = NbCases - 2;
 // Gem number i is bit i + DecalageZelmites of a state key; the low 16 bits hold the pieces.
 constexpr int DecalageZelmites = 16;
 
-// Directions in the order of the stored move codes: up, down, left, right.
+// The engine's directions: up, down, left, right.
 constexpr std::array<int8_t, 4> DX{DirectionsDesCoups[0].dx, DirectionsDesCoups[1].dx,
                                    DirectionsDesCoups[2].dx, DirectionsDesCoups[3].dx};
 constexpr std::array<int8_t, 4> DY{DirectionsDesCoups[0].dy, DirectionsDesCoups[1].dy,

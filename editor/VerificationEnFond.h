@@ -14,11 +14,11 @@ class QThread;
 
 namespace zorvane {
 
-class TVerification : public QObject {
+class TVerificationEnFond : public QObject {
     Q_OBJECT
   public:
-    explicit TVerification(QObject* parent = nullptr);
-    ~TVerification() override; // cancels every check and waits for its thread
+    explicit TVerificationEnFond(QObject* parent = nullptr);
+    ~TVerificationEnFond() override; // cancels every check and waits for its thread
 
     // Starts checking `n` (a copy is taken), after cancelling the running check.
     void Lance(const TNiveau& n);
@@ -41,5 +41,10 @@ class TVerification : public QObject {
     std::shared_ptr<Tache> courante_;
     std::vector<std::pair<QThread*, std::shared_ptr<Tache>>> fils_;
 };
+
+// Solves `n` on a worker thread and waits for its answer with the window's events still served
+// (repaints, timers), the user's input held back meanwhile: for a short check that a command
+// needs before it goes on.
+ResultatSolveur ResousSansBloquer(const TNiveau& n, const OptionsSolveur& o);
 
 } // namespace zorvane

@@ -8,6 +8,10 @@
 // would stop elsewhere with the square where it was, or when the detour could not be replayed
 // the same way after the ball's move. Otherwise the ball move can go first at no higher cost
 // (a change of piece is then saved or moved later), so some optimal solution survives.
+//
+// A search may start with the square active: from that first state a ball move costs 2 codes
+// (the change, the move) and a square detour k + 2, and every detour is generated, since the
+// argument above does not hold when no change of piece comes before the square's moves.
 #pragma once
 
 #include "Limites.h"
@@ -44,7 +48,8 @@ template <int W> class Recherche {
             }
     }
 
-    ResultatSolveur Lance() {
+    ResultatSolveur Lance(bool bouleActive) {
+        carreActifAuDepart_ = !bouleActive;
         ResultatSolveur res;
         Cle<W> depart{};
         for (int z = 0; z < p_.nbZelmites(); ++z)
@@ -54,7 +59,11 @@ template <int W> class Recherche {
             res.verdict = VerdictSolveur::Resolu;
             return res;
         }
-        const int h0 = Estime(depart);
+        int h0 = Estime(depart);
+        // A bound from the ball active exceeds the cost from the square active by at most the
+        // change of piece that the first move then saves.
+        if (carreActifAuDepart_ && h0 != Infini && h0 > 0)
+            --h0;
         // Beyond this the tables grow as they need.
         table_.reserve(std::min<uint64_t>(options_.etatsMax + 1, uint64_t(1) << 25));
         table_.ajoute(depart, 1, uint8_t(h0), TableEtats<W>::Aucun);
@@ -175,7 +184,7 @@ template <int W> class Recherche {
         const int hi = table_.estimation(i);
         const Cle<W> cle = table_.cle(i);
         suivants_.clear();
-        Developpe(cle, [&](const Cle<W>& suivant, int cout, int, int) {
+        Developpe(cle, CarreActif(i), [&](const Cle<W>& suivant, int cout, int, int) {
             const uint64_t hache = TableEtats<W>::Hache(suivant);
             table_.precharge(hache);
             suivants_.push_back({suivant, hache, cout});
@@ -317,17 +326,22 @@ template <int W> class Recherche {
         return k;
     }
 
+    // Whether state i is the start with the square active.
+    bool CarreActif(uint32_t i) const { return i == 0 && carreActifAuDepart_; }
+
     // f(next key, codes, square's arrival or -1 for a lone ball move, ball direction)
-    template <class F> void Developpe(const Cle<W>& c, F&& f) {
+    template <class F> void Developpe(const Cle<W>& c, bool carreActif, F&& f) {
         const int b = Boule(c);
         const int s = Carre(c);
+        const int coutBoule = carreActif ? 2 : 1;  // the change before it, if any
+        const int coutDetour = carreActif ? 2 : 3; // plus the square's moves
         std::array<int, 4> arriveeSeule{};
         for (int d = 0; d < 4; ++d) {
             const int k = GlisseBoule(b, s, d);
             arriveeSeule[d] = k ? p_.rayon(b, d).cases[k - 1] : -1;
             if (k)
-                f(AvecPieces(SansZelmites(c, cumul_[b * 4 + d][k - 1]), arriveeSeule[d], s), 1, -1,
-                  d);
+                f(AvecPieces(SansZelmites(c, cumul_[b * 4 + d][k - 1]), arriveeSeule[d], s),
+                  coutBoule, -1, d);
         }
         const Obstacles avant = ObstaclesDe(b, c);
         ParcoursCarre(s, avant);
@@ -344,9 +358,9 @@ template <int W> class Recherche {
                     continue;
                 const int arrivee = p_.rayon(b, d).cases[k - 1];
                 const Cle<W> cle = SansZelmites(c, cumul_[b * 4 + d][k - 1]);
-                if (arrivee == arriveeSeule[d] && !Touche(sn, b, d, k, arrivee))
+                if (!carreActif && arrivee == arriveeSeule[d] && !Touche(sn, b, d, k, arrivee))
                     continue; // the ball can go first, the detour replays the same
-                if (arrivee == arriveeSeule[d]) {
+                if (!carreActif && arrivee == arriveeSeule[d]) {
                     if (!apresFaits[d]) {
                         apres[d] = ObstaclesDe(arrivee, cle);
                         apresFaits[d] = true;
@@ -356,7 +370,7 @@ template <int W> class Recherche {
                     if (Rejoue(s, sn, apres[d], dirs, longueur))
                         continue;
                 }
-                f(AvecPieces(cle, arrivee, sn), distance_[sn] + 3, sn, d);
+                f(AvecPieces(cle, arrivee, sn), distance_[sn] + coutDetour, sn, d);
             }
         }
     }
@@ -396,18 +410,19 @@ template <int W> class Recherche {
             const Cle<W> vers = table_.cle(etats[e]);
             const int cout = table_.cout(etats[e]) - table_.cout(etats[e - 1]);
             bool trouve = false;
-            Developpe(de, [&](const Cle<W>& suivant, int c, int sn, int d) {
-                if (trouve || suivant != vers || c != cout)
-                    return;
-                trouve = true;
-                if (sn >= 0) {
-                    std::array<int8_t, NbCases> dirs;
-                    const int k = CheminCarre(Carre(de), sn, dirs);
-                    for (int m = 0; m < k; ++m)
-                        coups.push_back({false, DX[dirs[m]], DY[dirs[m]]});
-                }
-                coups.push_back({true, DX[d], DY[d]});
-            });
+            Developpe(de, CarreActif(etats[e - 1]),
+                      [&](const Cle<W>& suivant, int c, int sn, int d) {
+                          if (trouve || suivant != vers || c != cout)
+                              return;
+                          trouve = true;
+                          if (sn >= 0) {
+                              std::array<int8_t, NbCases> dirs;
+                              const int k = CheminCarre(Carre(de), sn, dirs);
+                              for (int m = 0; m < k; ++m)
+                                  coups.push_back({false, DX[dirs[m]], DY[dirs[m]]});
+                          }
+                          coups.push_back({true, DX[d], DY[d]});
+                      });
         }
         return coups;
     }
@@ -416,6 +431,7 @@ template <int W> class Recherche {
     const Relaxation& r_;
     const double debut_;
     OptionsSolveur options_;
+    bool carreActifAuDepart_ = false;
     // The cells each square path crossed or stopped against: [cell / 64] bit cell % 64.
     using Cases = std::array<uint64_t, (NbCases + 63) / 64>;
     static void Marque(Cases& m, int c) { m[c / 64] |= uint64_t(1) << (c % 64); }

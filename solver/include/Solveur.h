@@ -1,10 +1,11 @@
-// The optimal solution of a level, in the number of codes its move log stores: the lead-in,
+// The optimal solution from any position, in the number of codes a move log stores: the lead-in,
 // every move, and the repeat that marks each change of piece made before a move. A solution of
-// k moves that changes piece s times before a move (the ball starts active) costs 1 + k + s.
+// k moves that changes piece s times before a move costs 1 + k + s, the changes counted from the
+// piece active in the position.
 #pragma once
 
+#include "Coup.h"
 #include "Niveau.h"
-#include "Soluce.h"
 
 #include <atomic>
 #include <chrono>
@@ -13,14 +14,6 @@
 #include <vector>
 
 namespace zorvane {
-
-// One move: the piece and its direction.
-struct TCoup {
-    bool boule = true;
-    int8_t dx = 0;
-    int8_t dy = 0;
-    bool operator==(const TCoup&) const = default;
-};
 
 enum class VerdictSolveur {
     Resolu,    // the solution is optimal
@@ -56,14 +49,18 @@ struct ResultatSolveur {
     std::vector<int> inaccessibles;
 };
 
-// Solves the board of the record (its grid, not NbZelmites). Throws std::invalid_argument when
-// it does not hold exactly one ball and one square. A board without gems is solved by no move.
-ResultatSolveur Resous(const TNiveau& n, const OptionsSolveur& options = {});
+// Solves the position of the record: its grid (both pieces and the gems left, not NbZelmites),
+// with the ball active or the square. Throws std::invalid_argument when the grid does not hold
+// exactly one ball and one square. A board without gems is solved by no move.
+ResultatSolveur Resous(const TNiveau& n, bool bouleActive, const OptionsSolveur& options = {});
 
-// 1 + moves + changes of piece before a move, the ball being active at first; 0 without moves.
-int NombreDeCodes(const std::vector<TCoup>& coups);
+// The same from a level's start: the ball is active.
+inline ResultatSolveur Resous(const TNiveau& n, const OptionsSolveur& options = {}) {
+    return Resous(n, true, options);
+}
 
-// The move log of a player who made these moves, for the solution files of set `ensemble`.
-TJournal JournalDesCoups(const std::vector<TCoup>& coups, const std::string& ensemble);
+// 1 + moves + changes of piece before a move, the ball (or with bouleActive false, the square)
+// being active at first; 0 without moves.
+int NombreDeCodes(const std::vector<TCoup>& coups, bool bouleActive = true);
 
 } // namespace zorvane

@@ -1,15 +1,65 @@
-#include "Verification.h"
+#include "VerificationEnFond.h"
 
+#include <QCoreApplication>
+#include <QEvent>
+#include <QEventLoop>
 #include <QThread>
 
 namespace zorvane {
 
-TVerification::TVerification(QObject* parent) : QObject(parent) {
+namespace {
+
+// Swallows the user's input while it lives, as a modal dialog would, without showing one.
+class SaisieRetenue : public QObject {
+  public:
+    SaisieRetenue() { QCoreApplication::instance()->installEventFilter(this); }
+    ~SaisieRetenue() override { QCoreApplication::instance()->removeEventFilter(this); }
+
+  protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        switch (e->type()) {
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::ShortcutOverride:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+        case QEvent::Wheel:
+            return true;
+        default:
+            return false;
+        }
+    }
+};
+
+} // namespace
+
+ResultatSolveur ResousSansBloquer(const TNiveau& n, const OptionsSolveur& o) {
+    ResultatSolveur r;
+    QEventLoop attente;
+    QThread* fil = QThread::create([&] {
+        try {
+            r = Resous(n, o);
+        } catch (const std::exception&) { // incomplete or out of memory: nothing known
+            r.verdict = VerdictSolveur::Abandon;
+        }
+    });
+    QObject::connect(fil, &QThread::finished, &attente, &QEventLoop::quit);
+    SaisieRetenue retenue;
+    fil->start();
+    attente.exec();
+    fil->wait();
+    delete fil;
+    return r;
+}
+
+TVerificationEnFond::TVerificationEnFond(QObject* parent) : QObject(parent) {
     Options.etatsMax = 12'000'000;
     Options.dureeMax = std::chrono::seconds(30);
 }
 
-TVerification::~TVerification() {
+TVerificationEnFond::~TVerificationEnFond() {
     for (auto& [fil, tache] : fils_)
         tache->annulee = true;
     for (auto& [fil, tache] : fils_) {
@@ -18,13 +68,13 @@ TVerification::~TVerification() {
     }
 }
 
-void TVerification::Annule() {
+void TVerificationEnFond::Annule() {
     if (courante_)
         courante_->annulee = true;
     courante_.reset();
 }
 
-void TVerification::Lance(const TNiveau& n) {
+void TVerificationEnFond::Lance(const TNiveau& n) {
     Annule();
     auto tache = std::make_shared<Tache>();
     courante_ = tache;

@@ -1,0 +1,128 @@
+// The editor's controls on the main window: its tool bar, the palette, its menus, the board's
+// mouse and the level label. Every control is set from the model (Rafraichit) and never read
+// back; a click either paints on the model or asks the editor for a command.
+#pragma once
+
+#include "ModeleEditeur.h"
+
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <functional>
+
+class QAction;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QRadioButton;
+class QToolButton;
+
+namespace zorvane {
+
+class ImageWidget;
+class TPeintrePlateau;
+struct PlaceEditeur;
+
+// What a level lacks, in words: "la boule, le carré et une zelmite", or empty.
+QString TexteManque(const TManque& m);
+
+enum class CommandeEditeur {
+    ChargeEnsemble,
+    CreeEnsemble,
+    ModifieDescription,
+    SupprimeEnsemble,
+    CreeNiveau,
+    ModifieNiveau,
+    EffaceNiveau,
+    Enregistre,
+    Retour,
+    NiveauPrecedent,
+    NiveauSuivant,
+    Teste,
+    Verifie,
+    AnnuleVerification,
+    Recommence,
+    StoppeTest,
+    AnnuleCoupTest,
+};
+
+class TVueEditeur : public QObject {
+  public:
+    // What the board and the editor's panels show.
+    enum class Ecran {
+        Dehors,   // another view: nothing of the editor is shown
+        Edition,  // the editor's panels; the open level, or the bare board
+        Test,     // the test view: the host draws the board
+        Solution, // a replay: the editor's commands wait for its eject
+    };
+
+    TVueEditeur(TModeleEditeur& modele, const PlaceEditeur& place,
+                std::function<void(CommandeEditeur)> demande);
+
+    // Sets every control, and the board while editing, from the model.
+    void Rafraichit();
+    void ChangeEcran(Ecran e);
+    Ecran EcranCourant() const { return ecran_; }
+    void RafraichitPalette(); // the graphics set's tiles in the palette
+    // The progress line of a check: `enCours` shows its Annuler button.
+    void MontreVerification(const QString& texte, bool enCours);
+    void ActiveAnnulerTest(bool actif);
+
+    QList<QAction*> MenusEdition() const;
+    QList<QAction*> MenusTest() const;
+
+  private:
+    void ConstruitBarre();
+    void ConstruitMenus();
+    void ConstruitPalette();
+    void ConstruitSouris();
+    void Relie(QObject* emetteur, CommandeEditeur c);
+    void RafraichitCommandes();
+    void RafraichitOutils();
+    void RafraichitPlateau();
+    void RafraichitOuSuisJe();
+    void PeintJusqua(int x, int y); // the cells from the last one of the drag to this pixel
+
+    TModeleEditeur& modele_;
+    std::function<void(CommandeEditeur)> demande_;
+    Ecran ecran_ = Ecran::Dehors;
+    QWidget* fenetre_;
+    QWidget* PanelEdit;
+    QWidget* EditNivPanel;
+    ImageWidget* ImgFond;
+    QLabel* LabelLevel;
+    TPeintrePlateau& peintre_;
+    bool glisse_ = false;               // the left button is down on the board
+    int dernierX_ = -1, dernierY_ = -1; // the cell painted last in the drag
+
+    QToolButton* ChargeNivSB;
+    QToolButton* CreerEnsSB;
+    QToolButton* ModifDesSB;
+    QToolButton* SaveLevSB;
+    QToolButton* VerifierSB;
+    QLabel* OuSuisJe;   // "Ensemble ESSAI : niveau 5 / 45"
+    QLabel* VerifLabel; // the progress of a check
+    QPushButton* AnnulerVerif;
+    QPushButton* BitBtn1; // back to the main menu
+    QMenu* NiveauxMenu;
+    QMenu* EnsemblesMenu;
+    QAction* Creerniv;
+    QAction* ModifNiveau;
+    QAction* EffaceNiv;
+    QAction* Testerniv;
+    QAction* Supprniv;
+    QAction* Verifier;
+    QAction* Defaire;
+    QAction* Refaire;
+    QAction* NiveauPrecedent;
+    QAction* NiveauSuivant;
+    QAction* Recommencer1;
+    QAction* Stopperletest1;
+    QAction* AnnulerTest;
+    QMenu* EditMenuS;
+    QAction* OutilMS[NbOutils];
+    QRadioButton* OutilRB[NbOutils];
+    QLabel* OutilImg[NbOutils];
+};
+
+} // namespace zorvane

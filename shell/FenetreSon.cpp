@@ -5,6 +5,7 @@
 #include "Musique.h"
 
 #include <QAction>
+#include <utility>
 
 namespace zorvane {
 
@@ -30,8 +31,24 @@ void TMainForm::ArreteMusique() {
     musique_->ferme();
 }
 
+// The device, the sound font and the first piece are made ready after the window shows, on the
+// audio's worker thread: the window never waits for them.
+void TMainForm::OuvreAudio() {
+    audio_->OuvreEnFond([this] {
+        QMetaObject::invokeMethod(
+            this, [this] { AudioOuvert(); }, Qt::QueuedConnection);
+    });
+}
+
+// The last start-up steps, once the device is open: the music chosen, then the start-up sound.
+void TMainForm::AudioOuvert() {
+    musique_->reprend();
+    if (std::exchange(sonDeDemarrage_, false))
+        JoueSon("PILO.WAV", 1);
+}
+
 void TMainForm::ConnecteMusique() {
-    audio_ = std::make_unique<TAudio>();
+    audio_ = std::make_unique<TAudio>(TAudio::Ouverture::Differee);
     musique_ = new TMusique(*audio_, Donnees(), this);
     connect(musique_, &TMusique::erreur, this,
             [this](const QString& texte) { Erreur(this, texte); });

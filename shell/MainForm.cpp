@@ -13,7 +13,6 @@
 #include "PeintrePlateau.h"
 #include "RotDeGorbul.h"
 #include "Texte.h"
-#include "Titre.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -80,45 +79,18 @@ std::filesystem::path TMainForm::Donnees() const {
     return std::filesystem::path(DossierDonnees_.toStdString());
 }
 
-// The start-up steps; an error ends them with the error box, and the window still opens.
-void TMainForm::Demarrage() {
-    Commande(this, [this] {
-        // The shipped options serve until the player's own are written at the first exit.
-        const bool propres = std::filesystem::exists(Jeu() / FichierOptions);
-        const TOptions o = LitOptions(propres ? Jeu() : Donnees());
-        touches_ = {o.Haut, o.Bas, o.Gauche, o.Droite, o.Change};
-        NomGraphisme = Depuis1252(o.NomGraphisme);
-        graphismeAuto_ = o.NomGraphisme.empty();
-        if (graphismeAuto_)
-            NomGraphisme = Recherche.Commence(DossierDonnees_);
-        SonM->setChecked(o.EffetsSonores != 0);
-        if (o.ChoixMusique == MusiqueOff)
-            MusOff->trigger();
-        ChargeGraphiques();
-        FichierExist();
-        jeu_.Arrete();
-        if (o.ChoixMusique >= 1 && o.ChoixMusique <= MusiqueAleatoire)
-            (o.ChoixMusique == MusiqueAleatoire ? MusRandom : Mus[o.ChoixMusique])->trigger();
-        else if (o.ChoixMusique != MusiqueOff)
-            throw ErreurES(FichierEndommage, "choix de musique invalide", FichierOptions);
-        if (EffetsSonores())
-            JoueSon("PILO.WAV", 1);
-    });
-}
-
 void TMainForm::showEvent(QShowEvent* e) {
     QMainWindow::showEvent(e);
-    static bool premiere = true;
     if (!Active_) {
         Active_ = true;
+        // Placed before it maps, so that what start-up says comes centred over it.
+        const QRect ecran = screen()->geometry();
+        if (JugeEcran(ecran.width(), ecran.height()) == VerdictEcran::Normal)
+            move(ecran.center() - rect().center());
         activateWindow(); // without a window manager, nobody else does
-        // The screen check first; the title window follows on a screen that is accepted only.
-        QTimer::singleShot(0, this, EnCommande(this, [this] {
-                               if (VerifieEcran() && delais_.titreMs > 0 && premiere) {
-                                   premiere = false;
-                                   (new TTitre(this, delais_.titreMs))->show();
-                               }
-                           }));
+        // Once the window is on the screen: the audio, and what start-up has to say.
+        QTimer::singleShot(0, this, [this] { OuvreAudio(); });
+        QTimer::singleShot(0, this, EnCommande(this, [this] { PremierAffichage(); }));
     }
 }
 
@@ -172,23 +144,29 @@ bool TMainForm::Arret() {
         if (Vue_ == Vue::Editeur && !Commande(this, [this] { editeur_->Quitte(); }))
             return false;
     }
-    TOptions o;
-    o.Haut = touches_.Haut;
-    o.Bas = touches_.Bas;
-    o.Gauche = touches_.Gauche;
-    o.Droite = touches_.Droite;
-    o.Change = touches_.Change;
-    o.NomGraphisme = graphismeAuto_ ? std::string() : Vers1252(NomGraphisme);
-    o.ChoixMusique = OctetMusique();
-    o.EffetsSonores = EffetsSonores() ? 1 : 0;
-    try {
-        EcritOptions(Jeu(), o);
-    } catch (const std::exception& e) {
-        // A folder that cannot be written never keeps the player in the game.
-        std::cerr << "zorvane : " << e.what() << "\n";
-        if (!ArretExterieur_ &&
-            !Confirmation(this, "Impossible d'enregistrer les options. Quitter quand même ?"))
-            return false;
+    if (touches_ == TTouches{}) {
+        // Keys were never defined (the options could not be read): a record of zeros would make
+        // the next start a game without keys, and would replace the file the player may repair.
+        std::cerr << "zorvane : touches non définies, options non enregistrées\n";
+    } else {
+        TOptions o;
+        o.Haut = touches_.Haut;
+        o.Bas = touches_.Bas;
+        o.Gauche = touches_.Gauche;
+        o.Droite = touches_.Droite;
+        o.Change = touches_.Change;
+        o.NomGraphisme = graphismeAuto_ ? std::string() : Vers1252(NomGraphisme);
+        o.ChoixMusique = OctetMusique();
+        o.EffetsSonores = EffetsSonores() ? 1 : 0;
+        try {
+            EcritOptions(Jeu(), o);
+        } catch (const std::exception& e) {
+            // A folder that cannot be written never keeps the player in the game.
+            std::cerr << "zorvane : " << e.what() << "\n";
+            if (!ArretExterieur_ &&
+                !Confirmation(this, "Impossible d'enregistrer les options. Quitter quand même ?"))
+                return false;
+        }
     }
     Recherche.Ferme();
     ArreteMusique();

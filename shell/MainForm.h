@@ -14,6 +14,7 @@
 
 #include <QMainWindow>
 #include <deque>
+#include <exception>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -140,6 +141,8 @@ class TMainForm : public QMainWindow, public HoteLecteur, public HoteEditeur {
     uint8_t OctetMusique() const; // 0 off, N the piece, 21 random: the byte of options.dat
     void ArreteMusique();
     void ConnecteMusique();
+    void OuvreAudio();
+    void AudioOuvert();
 
     // ---- The editor's host
     void EditeurSBClick(); // the editor's view in place of the game, the countdown paused
@@ -167,6 +170,7 @@ class TMainForm : public QMainWindow, public HoteLecteur, public HoteEditeur {
     void ConstruitControles();
     void ConstruitMenus();
     void Demarrage();
+    void PremierAffichage();
     bool Arret();
     bool VerifieEcran();
     bool RaccourciDuMenu(const QKeyEvent* e) const;
@@ -195,6 +199,8 @@ class TMainForm : public QMainWindow, public HoteLecteur, public HoteEditeur {
     bool graphismeAuto_ = false;
     RechercheGraph Recherche;
     uint8_t rangSon_ = 0;
+    bool sonDeDemarrage_ = false;        // played once the audio device has opened
+    std::exception_ptr erreurDemarrage_; // shown once the window is on the screen
     bool NiveauJeuModifie = false;
     std::unique_ptr<TAudio> audio_;
     TMusique* musique_ = nullptr;

@@ -1,9 +1,11 @@
 #include "Signaux.h"
 
+#include "Audio.h"
 #include "MainForm.h"
 
 #include <QApplication>
 #include <QDialog>
+#include <QPointer>
 #include <QSocketNotifier>
 #include <cerrno>
 #include <csignal>
@@ -16,39 +18,57 @@ namespace zorvane {
 namespace {
 
 int Tube[2] = {-1, -1};
+bool Demande = false;
+QPointer<TMainForm> Fenetre;
 
-// Async-signal-safe: one write, errno kept.
+// Async-signal-safe: a lock-free flag and one write, errno kept.
 void Signal(int numero) {
     const int err = errno;
+    TAudio::Interromps();
     const char octet = char(numero);
     [[maybe_unused]] const ssize_t ecrit = ::write(Tube[1], &octet, 1);
     errno = err;
+}
+
+// An open dialog would wait for an answer: every one is cancelled.
+void AnnuleDialogues() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* dialogue = qobject_cast<QDialog*>(w); dialogue && dialogue->isVisible())
+            dialogue->reject();
+}
+
+void Arrete() {
+    Demande = true;
+    // A window that has already closed (its farewell cut short) only lets the loop end.
+    if (Fenetre && Fenetre->isVisible()) {
+        Fenetre->ArreteDeLExterieur();
+        return;
+    }
+    AnnuleDialogues();
+    QCoreApplication::quit();
 }
 
 } // namespace
 
 void TMainForm::ArreteDeLExterieur() {
     ArretExterieur_ = true;
-    // An open dialog would wait for an answer: every one is cancelled first.
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* dialogue = qobject_cast<QDialog*>(w); dialogue && dialogue->isVisible())
-            dialogue->reject();
+    AnnuleDialogues();
     close();
     QCoreApplication::quit(); // also ends the loops of dialogs that were open
 }
 
-void FermeAuxSignaux(TMainForm& fenetre) {
+void ArreteAuxSignaux() {
     if (::pipe2(Tube, O_CLOEXEC | O_NONBLOCK) != 0) {
         std::cerr << "zorvane : signaux d'arrêt ignorés (pas de tube)\n";
         return;
     }
-    auto* notification = new QSocketNotifier(Tube[0], QSocketNotifier::Read, &fenetre);
-    QObject::connect(notification, &QSocketNotifier::activated, &fenetre, [&fenetre, notification] {
+    auto* notification = new QSocketNotifier(Tube[0], QSocketNotifier::Read, qApp);
+    QObject::connect(notification, &QSocketNotifier::activated, qApp, [notification] {
         char octets[16];
         while (::read(Tube[0], octets, sizeof octets) > 0) {
         }
-        notification->setEnabled(false); // the game closes once
-        fenetre.ArreteDeLExterieur();
+        notification->setEnabled(false); // the game stops once
+        Arrete();
     });
     struct sigaction action {};
     action.sa_handler = Signal;
@@ -56,6 +76,14 @@ void FermeAuxSignaux(TMainForm& fenetre) {
     action.sa_flags = SA_RESTART;
     for (int numero : {SIGTERM, SIGINT})
         ::sigaction(numero, &action, nullptr);
+}
+
+void FermeAuxSignaux(TMainForm& fenetre) {
+    Fenetre = &fenetre;
+}
+
+bool ArretDemande() {
+    return Demande;
 }
 
 } // namespace zorvane

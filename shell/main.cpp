@@ -73,15 +73,19 @@ int main(int argc, char* argv[]) {
     application.setDesktopFileName("org.zorvane.Zorvane");
     // No display name: the platform would add it after every dialog's caption.
     application.setWindowIcon(QIcon(":/images/icone.png"));
+    // From here a stop signal ends the game with status 0, also while a message waits.
+    ArreteAuxSignaux();
     if (!probleme.empty()) {
         Erreur(nullptr, QString::fromStdString(probleme));
-        return 1;
+        return ArretDemande() ? 0 : 1;
     }
     // One game per player's folder (the game's folder in portable mode): the lock is taken
     // before anything writes in it.
     const auto verrou = PrendDossier(Chemin(dossiers.Joueur));
     if (!verrou)
-        return 1; // another game holds the folder
+        return ArretDemande() ? 0 : 1; // another game holds the folder
+    if (ArretDemande())
+        return 0; // stopped during a message about the folder's sets: the lock goes
     AccueilleLivres(dossiers);
     TMainForm fenetre(Chemin(dossiers.Donnees), Chemin(dossiers.Joueur));
     FermeAuxSignaux(fenetre);

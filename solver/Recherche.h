@@ -23,8 +23,18 @@
 
 #include <algorithm>
 #include <bit>
+#include <vector>
 
 namespace zorvane::solveur {
+
+// The position a search starts from: the pieces' cells, the gems left (numbers of the board's
+// gems) and the piece active.
+struct Depart {
+    int boule = 0;
+    int carre = 0;
+    std::vector<int> zelmites;
+    bool bouleActive = true;
+};
 
 template <int W> class Recherche {
   public:
@@ -48,13 +58,13 @@ template <int W> class Recherche {
             }
     }
 
-    ResultatSolveur Lance(bool bouleActive) {
-        carreActifAuDepart_ = !bouleActive;
+    ResultatSolveur Lance(const Depart& d) {
+        carreActifAuDepart_ = !d.bouleActive;
         ResultatSolveur res;
         Cle<W> depart{};
-        for (int z = 0; z < p_.nbZelmites(); ++z)
+        for (int z : d.zelmites)
             Pose(depart, z);
-        depart = AvecPieces(depart, p_.boule(), p_.carre());
+        depart = AvecPieces(depart, d.boule, d.carre);
         if (Fini(depart)) { // nothing to collect: solved without a move
             res.verdict = VerdictSolveur::Resolu;
             return res;
@@ -70,7 +80,7 @@ template <int W> class Recherche {
         if (h0 != Infini)
             Pousse({0, 1}, 1 + h0, h0);
         else
-            res.inaccessibles = Inaccessibles();
+            res.inaccessibles = Inaccessibles(d);
         res.verdict = VerdictSolveur::Insoluble;
         for (std::size_t f = 0; f < ouverts_.size(); ++f) {
             res.borne = int(f);
@@ -122,10 +132,10 @@ template <int W> class Recherche {
     }
 
     // The gems that the relaxed game never crosses from the start: no real game can either.
-    std::vector<int> Inaccessibles() const {
+    std::vector<int> Inaccessibles(const Depart& d) const {
         std::vector<int> cases;
-        for (int z = 0; z < p_.nbZelmites(); ++z)
-            if (r_.Distance(z, p_.boule(), p_.carre()) == Infini)
+        for (int z : d.zelmites)
+            if (r_.Distance(z, d.boule, d.carre) == Infini)
                 cases.push_back(p_.caseZelmite(z));
         return cases;
     }

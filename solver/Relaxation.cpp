@@ -54,11 +54,10 @@ template <class F> void Successeurs(const Plateau& p, int b, int s, int bouleAct
     }
 }
 
-bool PairePossible(const Plateau& p, int b, int s) {
-    return b != s && !p.mur(b) && !p.mur(s);
-}
-
-GrapheInverse Inverse(const Plateau& p) {
+// Only from the pairs the relaxed game reaches from the start (atteignables): the moves from
+// such a pair lead to such pairs, so the distances of those pairs are the same as over the whole
+// graph, for about half the work; the others are never asked for.
+GrapheInverse Inverse(const Plateau& p, const std::vector<bool>& atteignables) {
     const int nbNoeuds = NbCases * NbCases * 2;
     GrapheInverse g;
     g.boule.debut.assign(nbNoeuds + 1, 0);
@@ -66,7 +65,7 @@ GrapheInverse Inverse(const Plateau& p) {
     auto pourChaqueArc = [&](auto&& f) {
         for (int b = 0; b < NbCases; ++b)
             for (int s = 0; s < NbCases; ++s)
-                if (PairePossible(p, b, s))
+                if (atteignables[b * NbCases + s])
                     for (int a = 0; a < 2; ++a)
                         Successeurs(p, b, s, a, [&](int cible, int, bool carre) {
                             f(carre ? g.carre : g.boule, Noeud(b, s, a), cible);
@@ -217,7 +216,7 @@ bool Relaxation::CalculeDistances(const Plateau& p, const Arret& arret) {
     apresDeplacement_.assign(std::size_t(NbCases) * NbCases * nbSuivies_, Infini);
     if (nbZelmites_ == 0)
         return true;
-    const GrapheInverse g = Inverse(p);
+    const GrapheInverse g = Inverse(p, atteignables_);
     std::vector<uint8_t> dist(NbCases * NbCases * 2), deplace(dist.size());
     std::vector<std::vector<uint32_t>> seaux(Infini);
     for (int z = 0; z < nbZelmites_; ++z) {
@@ -234,7 +233,7 @@ bool Relaxation::CalculeDistances(const Plateau& p, const Arret& arret) {
             for (int j = 0; j < arriere.longueur; ++j) {
                 const int b = arriere.cases[j];
                 for (int s = 0; s < NbCases; ++s)
-                    if (s != b && !p.mur(s) && !surLeChemin[s]) {
+                    if (atteignables_[b * NbCases + s] && !surLeChemin[s]) {
                         dist[Noeud(b, s, 1)] = 1;
                         dist[Noeud(b, s, 0)] = 2;
                     }

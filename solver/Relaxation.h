@@ -49,6 +49,10 @@ class Relaxation {
     // Whether every table was computed.
     bool complete() const { return complete_; }
 
+    // Whether the relaxed game reaches this (ball, square) pair from the board's start: the
+    // tables hold for the positions of such pairs only.
+    bool Atteignable(int boule, int carre) const { return atteignables_[boule * NbCases + carre]; }
+
     // The bound for a ball-active state whose key holds the remaining gems (bit z + 16 of the
     // words). Infini when a remaining gem can never be collected.
     int Estime(int boule, int carre, const uint64_t* cle, int nbMots) const;

@@ -7,6 +7,8 @@
 #include <SDL2/SDL_mixer.h>
 #include <alsa/asoundlib.h>
 
+#include <algorithm>
+#include <atomic>
 #include <condition_variable>
 #include <iostream>
 #include <mutex>
@@ -43,6 +45,19 @@ uint64_t EffetsFinis() {
     return effetsFinis;
 }
 
+// Set by a stop signal: blocking effects end and no longer wait. Lock-free, so that a signal
+// handler may set it.
+std::atomic<bool> interrompu{false};
+static_assert(std::atomic<bool>::is_always_lock_free);
+// How often a blocking wait looks at that flag: well within the half second a stop may take.
+constexpr auto PasAttente = std::chrono::milliseconds(20);
+
+// Waits until the given moment, or until the wait is interrupted.
+void AttendsJusqua(std::chrono::steady_clock::time_point fin) {
+    while (!interrompu.load() && std::chrono::steady_clock::now() < fin)
+        std::this_thread::sleep_until(std::min(fin, std::chrono::steady_clock::now() + PasAttente));
+}
+
 // ALSA writes its own lines on standard error when it finds no card or no configuration; the
 // game says it once in its own words. ALSA is one library per process, also when SDL loads it.
 void AlsaSilencieux(const char*, int, const char*, int, const char*, ...) {}
@@ -57,10 +72,36 @@ std::string ErreurSdl() {
 
 } // namespace
 
-TAudio::TAudio() {
+TAudio::TAudio(Ouverture ouverture) {
     if (ouvert)
         throw std::logic_error("TAudio: the audio device is already open");
     ouvert = this;
+    if (ouverture == Ouverture::Maintenant) {
+        Ouvre();
+        std::promise<void> faite;
+        faite.set_value();
+        ouverture_ = faite.get_future().share();
+    }
+}
+
+void TAudio::OuvreEnFond(std::function<void()> fini) {
+    if (ouverture_.valid())
+        return; // opening already asked for
+    auto faite = std::make_shared<std::promise<void>>();
+    ouverture_ = faite->get_future().share();
+    atelier_.Confie([this, faite, fini = std::move(fini)] {
+        Ouvre();
+        faite->set_value();
+        if (fini)
+            fini();
+    });
+}
+
+void TAudio::Interromps() noexcept {
+    interrompu.store(true); // the waits look at it every step: nothing else is signal-safe
+}
+
+void TAudio::Ouvre() {
     snd_lib_error_set_handler(AlsaSilencieux);
     // SIGTERM and SIGINT belong to the window, which closes the game properly on them.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
@@ -75,7 +116,6 @@ TAudio::TAudio() {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
     }
-    actif_ = true;
     Uint16 format = 0;
     int canaux = 0;
     Mix_QuerySpec(&frequence_, &format, &canaux);
@@ -86,11 +126,14 @@ TAudio::TAudio() {
     Mix_VolumeMusic(VolumeMusique);
     Mix_AllocateChannels(1);
     Mix_ChannelFinished(EffetFini);
+    actif_ = true;
 }
 
 TAudio::~TAudio() {
+    atelier_.AttendsFin(); // an opening or a piece being loaded ends before the device closes
     if (musique_)
         musique_->OublieAudio();
+    atelier_.AttendsFin(); // and the pieces the player handed back are freed
     if (actif_) {
         Mix_HookMusicFinished(nullptr);
         Mix_HaltMusic();
@@ -125,7 +168,9 @@ void TAudio::JoueSon(uint8_t& etat, const fs::path& chemin, uint8_t rang) {
 }
 
 void TAudio::JoueBloquant(const fs::path& chemin) {
-    if (!actif_)
+    if (ouverture_.valid())
+        ouverture_.wait(); // the farewell may come before the device has finished opening
+    if (!actif_ || interrompu.load())
         return;
     Mix_HaltChannel(CanalEffets);
     Mix_Chunk* son = Charge(chemin);
@@ -142,9 +187,13 @@ void TAudio::JoueBloquant(const fs::path& chemin) {
     {
         std::unique_lock l(verrouFin);
         // The margin only matters if the device stalls: the wait never outlasts the sound much.
-        finEffet.wait_until(l, fin + std::chrono::seconds(1), [&] { return effetsFinis != avant; });
+        // A stop signal cannot notify the condition: each step looks at its flag.
+        const auto limite = fin + std::chrono::seconds(1);
+        while (effetsFinis == avant && !interrompu.load() &&
+               std::chrono::steady_clock::now() < limite)
+            finEffet.wait_for(l, PasAttente);
     }
-    std::this_thread::sleep_until(fin);
+    AttendsJusqua(fin);
     Mix_HaltChannel(CanalEffets);
 }
 

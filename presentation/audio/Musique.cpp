@@ -11,6 +11,7 @@
 #include <atomic>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace zorvane {
@@ -43,6 +44,19 @@ void SDLCALL FinDeMorceau() {
                                   Q_ARG(quint64, lectureEnCours.load()));
 }
 
+// On the worker: the file's bytes, their structure, then the synthesiser, which reads the sound
+// font. A file that cannot be played gives a piece without music.
+std::unique_ptr<Morceau> ChargeMorceau(const fs::path& chemin) {
+    auto morceau = std::make_unique<Morceau>();
+    if (auto octets = LitFichierBorne(chemin, TailleMaxMorceau);
+        octets && EstFichierMidi(*octets)) {
+        morceau->octets = std::move(*octets);
+        SDL_RWops* flux = SDL_RWFromConstMem(morceau->octets.data(), int(morceau->octets.size()));
+        morceau->musique = Mix_LoadMUSType_RW(flux, MUS_MID, 1);
+    }
+    return morceau;
+}
+
 QString Message(int numero, const std::string& explication, int morceau) {
     return QString::fromStdString(
         ErreurES(numero, explication, TMusique::Fichier(morceau).generic_string()).what());
@@ -60,6 +74,8 @@ TMusique::TMusique(TAudio& audio, fs::path jeu, QObject* parent)
 TMusique::~TMusique() {
     if (audio_) {
         ferme();
+        audio_->Atelier().AttendsFin(); // no load posts to this object any more
+        OublieLivraison();
         audio_->musique_ = nullptr;
     }
 }
@@ -80,35 +96,54 @@ void TMusique::aleatoire() {
 void TMusique::off() {
     aleatoire_ = false;
     MorceauCourant = 0;
+    attendu_ = 0;
+    ++demande_; // a piece on its way is dropped
     if (Actif())
         Arrete();
 }
 
 void TMusique::ferme() {
     ferme_ = true;
+    attendu_ = 0;
+    ++demande_;
     if (Actif())
         Arrete();
 }
 
-uint8_t TMusique::octetOptions() const {
-    return aleatoire_ ? uint8_t(NbMorceaux + 1) : uint8_t(MorceauCourant);
+void TMusique::reprend() {
+    if (ferme_ || !Actif() || morceau_ || attendu_)
+        return;
+    // The choice made while the device was closed: it becomes current when it starts.
+    if (const int numero = std::exchange(MorceauCourant, 0))
+        Change(numero);
 }
 
+uint8_t TMusique::octetOptions() const {
+    return aleatoire_ ? uint8_t(NbMorceaux + 1) : uint8_t(Vise());
+}
+
+// The device closes: the worker is idle by now, and a piece it delivered is freed first.
 void TMusique::OublieAudio() {
     ferme();
+    OublieLivraison();
     audio_ = nullptr;
+}
+
+void TMusique::OublieLivraison() {
+    std::lock_guard l(verrouLivraison_);
+    livre_.reset();
 }
 
 bool TMusique::Actif() const {
     return audio_ && audio_->actif();
 }
 
-// Returns whether a new piece started.
+// Returns whether a new piece is on its way.
 bool TMusique::Mus1Click(int item) {
     if (ferme_)
         return false;
     aleatoire_ = item == ItemAleatoire;
-    if (!aleatoire_ && item == MorceauCourant)
+    if (!aleatoire_ && item == Vise())
         return false;
     int numero = item;
     if (aleatoire_) {
@@ -118,46 +153,76 @@ bool TMusique::Mus1Click(int item) {
     return Change(numero);
 }
 
-// Replaces the current piece by piece numero and starts it. The new file is opened first: when
-// it cannot be, the current piece goes on and stays current.
+// Asks for piece numero in place of the current one. A missing file is reported at once and the
+// current piece goes on; the new piece is loaded on the worker and replaces the current one when
+// it is ready (MorceauPret).
 bool TMusique::Change(int numero) {
     if (!Actif()) {
         MorceauCourant = numero;
         return true;
     }
-    auto nouveau = Ouvre(numero);
-    if (!nouveau)
+    std::error_code e;
+    if (!fs::exists(jeu_ / Fichier(numero), e)) {
+        emit erreur(Message(FichierIntrouvable, "fichier introuvable", numero));
         return false;
-    // Halting with the hook detached reports nothing, so the new piece is started here.
-    Arrete();
-    morceau_ = std::move(nouveau);
-    MorceauCourant = numero;
-    if (Demarre())
-        return true;
-    Arrete();
-    MorceauCourant = 0;
-    return false;
+    }
+    Charge(numero);
+    return true;
 }
 
-std::unique_ptr<Morceau> TMusique::Ouvre(int numero) {
-    const fs::path chemin = jeu_ / Fichier(numero);
-    std::error_code e;
-    if (!fs::exists(chemin, e)) {
-        emit erreur(Message(FichierIntrouvable, "fichier introuvable", numero));
-        return nullptr;
+void TMusique::Charge(int numero) {
+    attendu_ = numero;
+    const quint64 demande = ++demande_;
+    audio_->Atelier().Confie([this, demande, chemin = jeu_ / Fichier(numero)] {
+        if (demande == demande_.load())
+            Livre(demande, ChargeMorceau(chemin));
+    });
+}
+
+// On the worker: keeps the piece for the window's thread, unless a newer load was asked for
+// meanwhile; what is dropped is freed here, off the window's thread.
+void TMusique::Livre(quint64 demande, std::unique_ptr<Morceau> morceau) {
+    std::unique_ptr<Morceau> remplace;
+    {
+        std::lock_guard l(verrouLivraison_);
+        if (demande != demande_.load())
+            return;
+        remplace = std::exchange(livre_, std::move(morceau));
+        demandeLivree_ = demande;
     }
-    auto morceau = std::make_unique<Morceau>();
-    if (auto octets = LitFichierBorne(chemin, TailleMaxMorceau);
-        octets && EstFichierMidi(*octets)) {
-        morceau->octets = std::move(*octets);
-        SDL_RWops* flux = SDL_RWFromConstMem(morceau->octets.data(), int(morceau->octets.size()));
-        morceau->musique = Mix_LoadMUSType_RW(flux, MUS_MID, 1);
+    QMetaObject::invokeMethod(this, "MorceauPret", Qt::QueuedConnection);
+}
+
+void TMusique::MorceauPret() {
+    std::unique_ptr<Morceau> morceau;
+    quint64 demande = 0;
+    {
+        std::lock_guard l(verrouLivraison_);
+        morceau = std::move(livre_);
+        demande = demandeLivree_;
     }
+    if (!morceau || demande != demande_.load() || ferme_ || !Actif()) {
+        Abandonne(std::move(morceau));
+        return;
+    }
+    const int numero = std::exchange(attendu_, 0);
     if (!morceau->musique) {
+        Abandonne(std::move(morceau));
         emit erreur(Message(FichierEndommage, "morceau de musique illisible", numero));
-        return nullptr;
+        // The piece playing goes on; a piece that had ended starts again.
+        if (morceau_ && !Mix_PlayingMusic() && !Demarre()) {
+            Arrete();
+            MorceauCourant = 0;
+        }
+        return;
     }
-    return morceau;
+    Arrete();
+    morceau_ = std::move(morceau);
+    MorceauCourant = numero;
+    if (!Demarre()) {
+        Arrete();
+        MorceauCourant = 0;
+    }
 }
 
 // Starts the loaded piece from its beginning: looping by itself when it is chosen, once in
@@ -180,7 +245,13 @@ void TMusique::Arrete() {
     Mix_HookMusicFinished(nullptr);
     ecouteur = nullptr;
     Mix_HaltMusic();
-    morceau_.reset();
+    Abandonne(std::move(morceau_));
+}
+
+// Freeing a piece deletes its synthesiser, which takes a while: the worker does it.
+void TMusique::Abandonne(std::unique_ptr<Morceau> morceau) {
+    if (morceau && audio_)
+        audio_->Atelier().Confie([m = std::shared_ptr<Morceau>(std::move(morceau))] {});
 }
 
 // The report comes straight from the event loop: any failure is reported, and the music stops.
@@ -205,7 +276,7 @@ void TMusique::Enchaine(quint64 lecture) {
         return;
     }
     if (aleatoire_ && Mus1Click(ItemAleatoire))
-        return;
+        return; // the drawn piece starts when it is loaded
     // A chosen piece, or a drawn piece that could not be opened: the one that ended starts again.
     if (!Demarre()) {
         Arrete();

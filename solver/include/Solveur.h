@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace zorvane {
@@ -58,6 +59,28 @@ ResultatSolveur Resous(const TNiveau& n, bool bouleActive, const OptionsSolveur&
 inline ResultatSolveur Resous(const TNiveau& n, const OptionsSolveur& options = {}) {
     return Resous(n, true, options);
 }
+
+// The solver of one level, for many positions of it: the bound tables, which take most of the
+// time of a short search, are computed at the first question and kept for the next ones. They
+// serve every position whose walls are the level's, whose gems are among the level's and whose
+// pieces could be reached from the level's start; for any other position they are computed
+// again from that position. One question at a time: keep one object per solving thread.
+class SolveurNiveau {
+  public:
+    explicit SolveurNiveau(const TNiveau& niveau);
+    ~SolveurNiveau();
+    SolveurNiveau(const SolveurNiveau&) = delete;
+    SolveurNiveau& operator=(const SolveurNiveau&) = delete;
+
+    // As the function Resous; the time limit counts the tables when they are computed.
+    ResultatSolveur Resous(const TNiveau& position, bool bouleActive,
+                           const OptionsSolveur& options = {});
+
+  private:
+    struct Tables;
+    TNiveau niveau_;
+    std::unique_ptr<Tables> tables_; // empty until computed whole
+};
 
 // 1 + moves + changes of piece before a move, the ball (or with bouleActive false, the square)
 // being active at first; 0 without moves.

@@ -9,6 +9,7 @@
 #include <SDL2/SDL_mixer.h>
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <set>
@@ -23,6 +24,13 @@ namespace {
 
 // Long enough for a piece of the fixture (0.2 s) and the synthesiser's release after it.
 constexpr int AttenteFinMs = 15000;
+// A piece is loaded on the audio's worker thread: long enough for a loaded machine.
+constexpr int AttenteChargementMs = 10000;
+
+// Waits until the spy has seen n signals; false when it never does.
+bool Attends(QSignalSpy& espion, int n) {
+    return QTest::qWaitFor([&] { return espion.count() >= n; }, AttenteChargementMs);
+}
 
 class Musique : public testing::Test {
   protected:
@@ -41,17 +49,22 @@ class Musique : public testing::Test {
 
 TEST_F(Musique, ChoosingThePieceThatPlaysChangesNothing) {
     musique.choisit(7);
-    ASSERT_EQ(demarres.count(), 1);
-    musique.choisit(7);
+    musique.choisit(7); // while it is loading
+    ASSERT_TRUE(Attends(demarres, 1));
+    musique.choisit(7); // while it plays
+    QTest::qWait(100);
     EXPECT_EQ(demarres.count(), 1);
     EXPECT_EQ(musique.morceauCourant(), 7);
     EXPECT_TRUE(Mix_PlayingMusic());
 }
 
-TEST_F(Musique, ChoosingAnotherPieceStartsItAtOnce) {
+TEST_F(Musique, ChoosingAnotherPieceStartsItWhenLoaded) {
     musique.choisit(3);
+    ASSERT_TRUE(Attends(demarres, 1));
     musique.choisit(7);
-    ASSERT_EQ(demarres.count(), 2);
+    EXPECT_EQ(musique.morceauCourant(), 3); // goes on until 7 is ready
+    EXPECT_EQ(musique.octetOptions(), 7);   // the player's choice
+    ASSERT_TRUE(Attends(demarres, 2));
     EXPECT_EQ(demarres.at(1).at(0).toInt(), 7);
     EXPECT_EQ(musique.morceauCourant(), 7);
     EXPECT_TRUE(Mix_PlayingMusic());
@@ -60,13 +73,14 @@ TEST_F(Musique, ChoosingAnotherPieceStartsItAtOnce) {
     EXPECT_EQ(demarres.count(), 2);
 }
 
-TEST_F(Musique, OffThenRandomStartsARandomPieceAtOnce) {
+TEST_F(Musique, OffThenRandomStartsARandomPiece) {
     musique.choisit(4);
+    ASSERT_TRUE(Attends(demarres, 1));
     musique.off();
     EXPECT_FALSE(Mix_PlayingMusic());
     EXPECT_EQ(musique.morceauCourant(), 0);
     musique.aleatoire();
-    ASSERT_EQ(demarres.count(), 2);
+    ASSERT_TRUE(Attends(demarres, 2));
     const int tire = demarres.at(1).at(0).toInt();
     EXPECT_GE(tire, 1);
     EXPECT_LE(tire, 20);
@@ -77,14 +91,34 @@ TEST_F(Musique, OffThenRandomStartsARandomPieceAtOnce) {
 
 TEST_F(Musique, RandomWhilePlayingMovesToAnotherPiece) {
     musique.choisit(9);
+    ASSERT_TRUE(Attends(demarres, 1));
     musique.aleatoire();
-    ASSERT_EQ(demarres.count(), 2);
+    ASSERT_TRUE(Attends(demarres, 2));
     EXPECT_NE(musique.morceauCourant(), 9);
+}
+
+TEST_F(Musique, OffOrAnotherChoiceDropsThePieceOnItsWay) {
+    musique.choisit(5);
+    musique.off();
+    musique.choisit(6);
+    musique.choisit(8);
+    ASSERT_TRUE(Attends(demarres, 1));
+    QTest::qWait(300);
+    ASSERT_EQ(demarres.count(), 1);
+    EXPECT_EQ(demarres.at(0).at(0).toInt(), 8);
+    EXPECT_EQ(musique.morceauCourant(), 8);
+    musique.choisit(2);
+    musique.off();
+    QTest::qWait(300);
+    EXPECT_EQ(demarres.count(), 1);
+    EXPECT_EQ(musique.morceauCourant(), 0);
+    EXPECT_FALSE(Mix_PlayingMusic());
 }
 
 TEST_F(Musique, TheMusicByteOfTheOptions) {
     EXPECT_EQ(musique.octetOptions(), 0);
     musique.choisit(12);
+    ASSERT_TRUE(Attends(demarres, 1));
     EXPECT_EQ(musique.octetOptions(), 12);
     musique.aleatoire();
     EXPECT_EQ(musique.octetOptions(), 21);
@@ -96,6 +130,7 @@ TEST_F(Musique, TheMusicByteOfTheOptions) {
 
 TEST_F(Musique, RandomPlayNeverRepeatsThePieceThatEnded) {
     musique.aleatoire();
+    ASSERT_TRUE(Attends(demarres, 1));
     for (int fin = 0; fin < 2; ++fin) {
         const int fini = musique.morceauCourant();
         const int avant = demarres.count();
@@ -110,6 +145,7 @@ TEST_F(Musique, RandomPlayNeverRepeatsThePieceThatEnded) {
 
 TEST_F(Musique, AChosenPieceRepeatsWithoutEnd) {
     musique.choisit(2);
+    ASSERT_TRUE(Attends(demarres, 1));
     QTest::qWait(5000); // several times the piece's length with its release
     EXPECT_TRUE(Mix_PlayingMusic());
     EXPECT_EQ(musique.morceauCourant(), 2);
@@ -149,10 +185,13 @@ TEST_F(Musique, APieceThatCannotBeOpenedLeavesTheCurrentOneCurrent) {
         SCOPED_TRACE(c.defaut);
         EcritMidi(jeu.chemin() / "musique/4.mid");
         musique.choisit(3);
+        QTest::qWaitFor([&] { return musique.morceauCourant() == 3; }, AttenteChargementMs);
         demarres.clear();
         erreurs.clear();
         c.abime(jeu);
         musique.choisit(4);
+        ASSERT_TRUE(Attends(erreurs, 1));
+        QTest::qWait(50);
         ASSERT_EQ(erreurs.count(), 1);
         const QString message = erreurs.at(0).at(0).toString();
         EXPECT_TRUE(message.contains("musique/4.mid")) << message.toStdString();
@@ -173,10 +212,12 @@ TEST_F(Musique, AMissingPieceFromSilenceKeepsTheMusicOff) {
 
 TEST_F(Musique, AfterClosingNothingPlaysOrRestarts) {
     musique.aleatoire();
+    ASSERT_TRUE(Attends(demarres, 1));
     musique.ferme();
     EXPECT_FALSE(Mix_PlayingMusic());
     musique.choisit(5);
     musique.aleatoire();
+    QTest::qWait(300);
     EXPECT_FALSE(Mix_PlayingMusic());
     EXPECT_EQ(demarres.count(), 1);
 }
@@ -192,6 +233,26 @@ TEST(MusiqueEtPeripherique, TheDeviceMayCloseBeforeThePlayer) {
     musique.choisit(2);
     musique.off();
     SUCCEED();
+}
+
+TEST(MusiqueEtPeripherique, AChoiceMadeBeforeTheDeviceOpensStartsWithIt) {
+    DossierTemporaire jeu;
+    fs::create_directory(jeu.chemin() / "musique");
+    EcritMidi(jeu.chemin() / TMusique::Fichier(11));
+    TAudio audio(TAudio::Ouverture::Differee);
+    TMusique musique(audio, jeu.chemin());
+    QSignalSpy demarres(&musique, &TMusique::morceauDemarre);
+    musique.choisit(11);
+    EXPECT_EQ(musique.morceauCourant(), 11);
+    musique.reprend(); // not open yet: nothing happens
+    std::atomic<bool> ouvert{false};
+    audio.OuvreEnFond([&] { ouvert = true; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ouvert.load(); }, AttenteChargementMs));
+    EXPECT_TRUE(audio.actif());
+    musique.reprend();
+    ASSERT_TRUE(Attends(demarres, 1));
+    EXPECT_EQ(demarres.at(0).at(0).toInt(), 11);
+    EXPECT_TRUE(Mix_PlayingMusic());
 }
 
 TEST(TirageDeMorceau, NeverTheCurrentPieceAndEveryOtherComesUp) {

@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QToolButton>
 #include <QtTest/QTest>
+#include <SDL2/SDL_mixer.h>
 #include <memory>
 
 using namespace zorvane;
@@ -45,9 +46,10 @@ class TestSonsFenetre : public QObject {
         EcritWav(d.chemin() / "zelmite.wav", 300ms);
         d.Ensemble("UN", {{"o.*.*#", "", "x", "", "*"}});
         TMainForm f(d.qchemin(), DelaisDeTest());
-        QVERIFY(f.Audio()->actif());
-        QCOMPARE(f.Audio()->sonEnCours(), d.chemin() / "PILO.WAV");
+        // The window shows first; the device opens after it, then the start-up sound plays.
+        QVERIFY(!f.Audio()->actif());
         f.show();
+        QTRY_COMPARE(f.Audio()->sonEnCours(), d.chemin() / "PILO.WAV");
         Bouton(f, "NouveauSB")->click();
         // The move sound is dropped while the start-up sound plays; a gem cuts through.
         QTest::keyClick(&f, Qt::Key_Right);
@@ -64,11 +66,14 @@ class TestSonsFenetre : public QObject {
             TMainForm f(d.qchemin(), DelaisDeTest());
             QVERIFY(Action(f, qPrintable(QString("Mus%1").arg(7)))->isChecked());
             QCOMPARE(f.Musique()->morceauCourant(), 7);
+            f.show(); // the piece starts once the window is on the screen
+            QTRY_VERIFY(f.Audio()->actif() && Mix_PlayingMusic());
             Action(f, qPrintable(QString("Mus%1").arg(7)))
                 ->trigger(); // the current piece again: nothing changes
             QCOMPARE(f.Musique()->morceauCourant(), 7);
+            QVERIFY(!f.Musique()->enChargement());
             Action(f, qPrintable(QString("Mus%1").arg(3)))->trigger();
-            QCOMPARE(f.Musique()->morceauCourant(), 3);
+            QTRY_COMPARE(f.Musique()->morceauCourant(), 3);
             QString texte;
             RepondMessage("OK", &texte);
             Action(f, qPrintable(QString("Mus%1").arg(12)))
@@ -81,10 +86,12 @@ class TestSonsFenetre : public QObject {
         Musiques(d, {12});
         {
             TMainForm f(d.qchemin(), DelaisDeTest());
+            f.show();
+            QTRY_VERIFY(f.Audio()->actif() && Mix_PlayingMusic());
             Action(f, "MusOff")->trigger();
             QCOMPARE(f.Musique()->morceauCourant(), 0);
-            Action(f, "MusRandom")->trigger(); // from silence, random play starts a piece at once
-            QVERIFY(f.Musique()->morceauCourant() >= 1 && f.Musique()->morceauCourant() <= 20);
+            Action(f, "MusRandom")->trigger(); // from silence, random play starts a piece
+            QTRY_VERIFY(f.Musique()->morceauCourant() >= 1 && f.Musique()->morceauCourant() <= 20);
             f.close();
         }
         QCOMPARE(OctetEcrit(d), 21);

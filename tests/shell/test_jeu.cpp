@@ -318,9 +318,14 @@ class TestJeu : public QObject {
     void optionsAbsentes() {
         DossierJeu d;
         std::filesystem::remove(d.chemin() / "options.dat");
-        QString texte;
-        RepondMessage("OK", &texte);
-        auto f = Ouvre(d);
+        QString texte, touches;
+        QuandDialogue([&](QWidget* w) {
+            texte = static_cast<QMessageBox*>(w)->text();
+            RepondMessage("OK", &touches);
+            Clique(w, "OK");
+        });
+        auto f = Ouvre(d); // the error comes over the window, then how to define the keys
+        QTRY_VERIFY(touches.contains("Redéfinition des touches"));
         QCOMPARE(texte, QString("Erreur d'E/S 2 : fichier introuvable (options.dat)"));
         QCOMPARE(f->Touches(), TTouches{});
         d.Ensemble("UN", {Niveau1});
@@ -334,7 +339,7 @@ class TestJeu : public QObject {
         QString texte;
         RepondMessage("OK", &texte);
         auto f = Ouvre(d);
-        QCOMPARE(texte, QString("Erreur d'E/S 2 : fichier introuvable (Graphics/tstc.bmp)"));
+        QTRY_COMPARE(texte, QString("Erreur d'E/S 2 : fichier introuvable (Graphics/tstc.bmp)"));
         QVERIFY(f->isVisible());
     }
 

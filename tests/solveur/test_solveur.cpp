@@ -123,6 +123,43 @@ TEST(Solveur, EgaleLaRechercheExhaustiveSurDePetitsPlateaux) {
     EXPECT_GT(carreDAbord, 20);
 }
 
+// One solver for a level answers from every position along a way through it, with either piece
+// active, as a search of that position alone does; a position of another board gets its own
+// tables.
+TEST(SolveurNiveau, EgaleLaRechercheExhaustiveDeChaquePosition) {
+    std::mt19937 alea(77);
+    int positions = 0;
+    for (int essai = 0; essai < 40; ++essai) {
+        const TNiveau niveau = PetitPlateau(alea, 5 + essai % 2, 4, 3 + essai % 3);
+        if (niveau.PosCarre == PositionHorsJeu || niveau.NbZelmites == 0)
+            continue;
+        const ResultatSolveur depart = Resous(niveau);
+        if (depart.verdict != VerdictSolveur::Resolu)
+            continue;
+        SolveurNiveau solveur(niveau);
+        TNiveau n = niveau;
+        for (std::size_t i = 0; i < depart.coups.size(); ++i) {
+            for (const bool bouleActive : {true, false}) {
+                SCOPED_TRACE("essai " + std::to_string(essai) + ", coup " + std::to_string(i));
+                const ResultatSolveur r = solveur.Resous(n, bouleActive);
+                ASSERT_EQ(r.verdict, VerdictSolveur::Resolu);
+                EXPECT_EQ(r.nbCodes, OptimumExhaustif(n, bouleActive));
+                EXPECT_EQ(NombreDeCodes(r.coups, bouleActive), r.nbCodes);
+                EXPECT_TRUE(Resout(n, r.coups));
+                ++positions;
+            }
+            ASSERT_TRUE(Joue(n, depart.coups[i].boule, depart.coups[i].dx, depart.coups[i].dy));
+        }
+        // Another board: its walls differ from the level's.
+        TNiveau autre = niveau;
+        EcritCase(autre, 10, 10, CaseVide);
+        const ResultatSolveur r = solveur.Resous(autre, true);
+        EXPECT_EQ(r.nbCodes, OptimumExhaustif(autre));
+        EXPECT_TRUE(Resout(autre, r.coups));
+    }
+    EXPECT_GT(positions, 100);
+}
+
 // More gems than the bounds follow one by one (12): small rooms packed with gems.
 TEST(Solveur, EgaleLaRechercheExhaustiveAvecBeaucoupDeZelmites) {
     std::mt19937 alea(12);

@@ -1,0 +1,128 @@
+// The start-up on a large screen: the window shows first and what start-up has to say comes over
+// it, centred; a game without keys says how to define them and never writes a record of zeros.
+#include "Dialogues.h"
+#include "Fixture.h"
+#include "MainForm.h"
+#include "Options.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QScreen>
+#include <QtTest/QTest>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <vector>
+
+using namespace zorvane;
+using namespace zorvane::test;
+
+namespace {
+
+struct Boite {
+    QString texte;
+    QRect cadre;
+    bool fenetreVisible; // the main window was on the screen when the box showed
+};
+
+// Shows the window and answers with OK every box of its start-up, until n have shown (and a
+// moment more, to see that no other follows).
+std::vector<Boite> BoitesAuDemarrage(TMainForm& f, std::size_t n) {
+    std::vector<Boite> vues;
+    QTimer veille;
+    veille.setInterval(5);
+    QObject::connect(&veille, &QTimer::timeout, [&] {
+        auto* boite = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!boite || !boite->isVisible())
+            return;
+        vues.push_back({boite->text(), boite->frameGeometry(), f.isVisible()});
+        Clique(boite, "OK");
+    });
+    veille.start();
+    f.show();
+    QTest::qWaitFor([&] { return vues.size() >= n; }, 10000);
+    QTest::qWait(200);
+    veille.stop();
+    return vues;
+}
+
+const QString TexteSansTouches =
+    "Les touches de jeu ne sont pas définies. Choisissez-les dans le menu Options, "
+    "« Redéfinition des touches » (Ctrl+R).";
+
+} // namespace
+
+class TestDemarrage : public QObject {
+    Q_OBJECT
+  private slots:
+    // A portable folder without options.dat: the error box over the window, centred on the
+    // screen, then how to define the keys; nothing is written at exit.
+    void optionsAbsentes() {
+        DossierJeu d;
+        std::filesystem::remove(d.chemin() / "options.dat");
+        TMainForm f(d.qchemin(), DelaisDeTest());
+        const auto boites = BoitesAuDemarrage(f, 2);
+        QCOMPARE(boites.size(), std::size_t(2));
+        QCOMPARE(boites[0].texte, QString("Erreur d'E/S 2 : fichier introuvable (options.dat)"));
+        QCOMPARE(boites[1].texte, TexteSansTouches);
+        const QPoint ecran = QApplication::primaryScreen()->geometry().center();
+        for (const Boite& b : boites) {
+            QVERIFY(b.fenetreVisible);
+            QVERIFY2((b.cadre.center() - ecran).manhattanLength() < 80,
+                     qPrintable(QString("box at %1,%2").arg(b.cadre.x()).arg(b.cadre.y())));
+        }
+        QCOMPARE(f.Touches(), TTouches{});
+        f.close();
+        QVERIFY(!f.isVisible());
+        QVERIFY(!std::filesystem::exists(d.chemin() / "options.dat"));
+    }
+
+    // Keys defined during that run are written at exit.
+    void touchesDefiniesEnsuiteEcrites() {
+        DossierJeu d;
+        std::filesystem::remove(d.chemin() / "options.dat");
+        TMainForm f(d.qchemin(), DelaisDeTest());
+        BoitesAuDemarrage(f, 2);
+        QuandDialogue([](QWidget* w) {
+            for (Qt::Key k : {Qt::Key_Z, Qt::Key_S, Qt::Key_Q, Qt::Key_D, Qt::Key_Space})
+                QTest::keyClick(w, k);
+        });
+        f.RedefTouchesMClick();
+        f.close();
+        const TOptions o = LitOptions(d.chemin());
+        QCOMPARE((TTouches{o.Haut, o.Bas, o.Gauche, o.Droite, o.Change}),
+                 (TTouches{'Z', 'S', 'Q', 'D', ' '}));
+    }
+
+    // A record whose keys are all zero (as an older game wrote it): no error, but the word on the
+    // keys; the file is left as it is.
+    void touchesNulles() {
+        DossierJeu d;
+        d.options.Haut = d.options.Bas = d.options.Gauche = d.options.Droite = d.options.Change = 0;
+        d.options.EffetsSonores = 1;
+        EcritOptions(d.chemin(), d.options);
+        const auto avant = d.lit("options.dat");
+        TMainForm f(d.qchemin(), DelaisDeTest());
+        const auto boites = BoitesAuDemarrage(f, 1);
+        QCOMPARE(boites.size(), std::size_t(1));
+        QCOMPARE(boites[0].texte, TexteSansTouches);
+        f.close();
+        QCOMPARE(d.lit("options.dat"), avant);
+    }
+};
+
+int main(int argc, char* argv[]) {
+    // The offscreen platform with one screen larger than the window.
+    const auto config =
+        std::filesystem::temp_directory_path() /
+        ("zorvane-demarrage-" + std::to_string(QCoreApplication::applicationPid()) + ".json");
+    std::ofstream(config) << R"({"screens": [{"name": "grand", "x": 0, "y": 0, "width": 1600,
+        "height": 1200, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})";
+    qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + config.c_str());
+    QApplication application(argc, argv);
+    std::filesystem::remove(config);
+    TestDemarrage test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_demarrage.moc"

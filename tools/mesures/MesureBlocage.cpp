@@ -1,0 +1,300 @@
+// The longest time the window's event loop is held during a scripted run of the game: start-up
+// (shipped options: music and sound on), a game with a few moves, the editor, a hard level
+// checked and saved, the exit. A thread posts a ping to the window's thread whenever the last one
+// has come back; the time a ping waits is the time the loop could not serve anything. The
+// farewell's sound holds the loop on purpose (it plays to its end): it is shown apart.
+//
+// Usage: zv_mesure_blocage GAME_FOLDER   (a built game folder, copied to a temporary folder)
+#include "Ensemble.h"
+#include "MainForm.h"
+#include "NiveauFichier.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QToolButton>
+#include <QtTest/QTest>
+
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <functional>
+#include <random>
+#include <thread>
+#include <vector>
+
+using namespace zorvane;
+using Horloge = std::chrono::steady_clock;
+
+namespace {
+
+enum Phase { Demarrage, Partie, Editeur, Enregistrement, Sortie, Adieu, NbPhases };
+constexpr std::array<const char*, NbPhases> NomsPhases = {
+    "start-up (window, audio, music, title)", "a game: new game, moves",
+    "the editor: open a set and a level",     "check and save a hard level",
+    "leaving (questions, options)",           "farewell sound (held on purpose)"};
+
+// Pings the window's thread from a thread of its own; keeps the longest waits by phase.
+class Sentinelle : public QObject {
+  public:
+    Sentinelle() {
+        fil_ = std::thread([this] {
+            while (!fin_) {
+                if (!enAttente_.exchange(true)) {
+                    const auto envoi = Horloge::now();
+                    const int phase = phase_.load();
+                    QMetaObject::invokeMethod(
+                        this, [this, envoi, phase] { Recu(envoi, phase); }, Qt::QueuedConnection);
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+        });
+    }
+    ~Sentinelle() override {
+        fin_ = true;
+        fil_.join();
+    }
+    void Phase(int p) { phase_ = p; }
+    struct Attente {
+        double ms;
+        int phase;
+        double aMs; // since the start of the run
+    };
+    std::vector<Attente> attentes; // every wait over 5 ms
+    std::array<double, NbPhases> max{};
+
+  private:
+    void Recu(Horloge::time_point envoi, int phase) {
+        const double ms = std::chrono::duration<double, std::milli>(Horloge::now() - envoi).count();
+        max[phase] = std::max(max[phase], ms);
+        if (ms > 5)
+            attentes.push_back(
+                {ms, phase, std::chrono::duration<double, std::milli>(envoi - debut_).count()});
+        enAttente_ = false;
+    }
+    const Horloge::time_point debut_ = Horloge::now();
+    std::atomic<bool> fin_{false};
+    std::atomic<bool> enAttente_{false};
+    std::atomic<int> phase_{Demarrage};
+    std::thread fil_;
+};
+
+// Answers every modal dialog the way the script wants: the set chooser picks `ensemble`, the
+// password dialog gets `motDePasse`, the level number dialog gets 1, a question gets Oui and a
+// message OK.
+class Pilote : public QObject {
+  public:
+    QString ensemble;
+    QString motDePasse;
+    Pilote() {
+        minuterie_.setInterval(10);
+        connect(&minuterie_, &QTimer::timeout, this, [this] { Repond(); });
+        minuterie_.start();
+    }
+
+  private:
+    static void Clique(QWidget* w, const QString& texte) {
+        for (auto* b : w->findChildren<QAbstractButton*>())
+            if (b->text().remove('&') == texte || b->objectName() == texte) {
+                b->click();
+                return;
+            }
+    }
+    void Repond() {
+        QWidget* w = QApplication::activeModalWidget();
+        if (!w || !w->isVisible())
+            return;
+        if (auto* boite = qobject_cast<QMessageBox*>(w)) {
+            for (auto* b : boite->buttons())
+                if (b->text().remove('&') == "Oui") {
+                    b->click();
+                    return;
+                }
+            Clique(boite, "OK");
+        } else if (auto* liste = w->findChild<QListWidget*>("FileListBox1")) {
+            const auto trouves = liste->findItems(ensemble, Qt::MatchStartsWith);
+            liste->setCurrentRow(trouves.isEmpty() ? 0 : liste->row(trouves.first()));
+            QTest::keyClick(liste, Qt::Key_Return);
+        } else if (auto* mdp = w->findChild<QLineEdit*>("Passw"); mdp && mdp->text().isEmpty()) {
+            QTest::keyClicks(mdp, motDePasse);
+            Clique(w, "Ok");
+        } else if (auto* numero = w->findChild<QLineEdit*>("Edit");
+                   numero && w->objectName() == "EntrerNiv") {
+            numero->setText("1");
+            Clique(w, "Ok");
+        }
+    }
+    QTimer minuterie_;
+};
+
+bool CopieDossier(const QString& source, const QString& cible) {
+    QDir().mkpath(cible);
+    for (const QFileInfo& f :
+         QDir(source).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)) {
+        const QString vers = cible + "/" + f.fileName();
+        if (f.isDir() ? !CopieDossier(f.filePath(), vers) : !QFile::copy(f.filePath(), vers))
+            return false;
+    }
+    return true;
+}
+
+// A set MESURE (password P) of one hard level: 20 gems on a board with a few walls, drawn with a
+// fixed seed; the save's short check runs to its bound on it. Returns an empty cell.
+std::pair<int, int> EnsembleDifficile(const fs::path& jeu) {
+    TNiveau n;
+    EcrireDescription(jeu, n, "MESURE", "", "P", true);
+    std::mt19937 alea(20241212);
+    std::vector<std::pair<uint8_t, uint8_t>> libres;
+    for (uint8_t x = 0; x < 16; ++x)
+        for (uint8_t y = 0; y < 12; ++y) {
+            if (std::uniform_real_distribution<>(0, 1)(alea) < 0.12)
+                EcritCase(n, x, y, CaseMur);
+            else
+                libres.push_back({x, y});
+        }
+    std::shuffle(libres.begin(), libres.end(), alea);
+    EcritCase(n, libres[0].first, libres[0].second, CaseBoule);
+    EcritCase(n, libres[1].first, libres[1].second, CaseCarre);
+    for (int i = 2; i < 22; ++i)
+        EcritCase(n, libres[i].first, libres[i].second, CaseZelmite);
+    n.Numero = 1;
+    EcritNiveau(jeu, n);
+    std::ofstream(jeu / "niveaux/MESURE.ind", std::ios::binary).write("\0\0\0\0\0\0\0\0", 8);
+    return libres[22];
+}
+
+// Runs the steps one after the other, each after its pause, on the window's event loop.
+void Enchaine(std::vector<std::pair<int, std::function<void()>>> etapes, std::size_t i = 0) {
+    if (i >= etapes.size())
+        return;
+    const int pause = etapes[i].first;
+    QTimer::singleShot(pause, [etapes = std::move(etapes), i]() mutable {
+        etapes[i].second();
+        Enchaine(std::move(etapes), i + 1);
+    });
+}
+
+template <class T> T* Controle(QWidget& f, const char* nom) {
+    T* c = f.findChild<T*>(nom);
+    if (!c) {
+        std::fprintf(stderr, "control %s not found\n", nom);
+        std::exit(1);
+    }
+    return c;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s GAME_FOLDER\n", argv[0]);
+        return 2;
+    }
+    QTemporaryDir temporaire;
+    const QString dossier = temporaire.path() + "/jeu";
+    if (!CopieDossier(argv[1], dossier)) {
+        std::fprintf(stderr, "cannot copy %s\n", argv[1]);
+        return 1;
+    }
+    QFile::remove(dossier + "/.zorvane.verrou");
+    const auto libre = EnsembleDifficile(dossier.toStdString());
+
+    Sentinelle sentinelle;
+    Pilote pilote;
+    qint64 msEnregistrement = -1;
+    QElapsedTimer construction;
+    construction.start();
+    TMainForm f(dossier);
+    const qint64 msConstruction = construction.elapsed();
+    f.show();
+    struct GuetteurAdieu : QObject {
+        Sentinelle* s;
+        bool eventFilter(QObject* o, QEvent* e) override {
+            if (e->type() == QEvent::Show && o->objectName() == "RotDeGorbul")
+                s->Phase(Adieu);
+            return false;
+        }
+    } guetteur;
+    guetteur.s = &sentinelle;
+    application.installEventFilter(&guetteur);
+
+    auto touche = [&](Qt::Key k) { return [&f, k] { QTest::keyClick(&f, k); }; };
+    Enchaine({
+        {3500, [&] { sentinelle.Phase(Partie); }},
+        {0,
+         [&] {
+             pilote.ensemble = "MESURE";
+             Controle<QToolButton>(f, "NouveauSB")->click();
+         }},
+        {500, touche(Qt::Key_Right)},
+        {400, touche(Qt::Key_Down)},
+        {400, touche(Qt::Key_Left)},
+        {400, touche(Qt::Key_Space)},
+        {400, touche(Qt::Key_Up)},
+        {600, [&] { sentinelle.Phase(Editeur); }},
+        {0, [&] { Controle<QToolButton>(f, "EditeurSB")->click(); }},
+        {300,
+         [&] {
+             pilote.motDePasse = "P";
+             Controle<QToolButton>(f, "ChargeNivSB")->click();
+         }},
+        {300, [&] { Controle<QAction>(f, "ModifNiveau")->trigger(); }},
+        {500, [&] { sentinelle.Phase(Enregistrement); }},
+        {0,
+         [&] {
+             // One more wall in the first empty cell of the board: the level has changed.
+             Controle<QRadioButton>(f, "MurRB")->click();
+             QWidget* plateau = Controle<QWidget>(f, "ImgFond");
+             QTest::mouseClick(plateau, Qt::LeftButton, {},
+                               {libre.first * 41 + 20, libre.second * 41 + 20});
+             QElapsedTimer enregistrement;
+             enregistrement.start();
+             Controle<QToolButton>(f, "SaveLevSB")->click();
+             msEnregistrement = enregistrement.elapsed();
+         }},
+        {500, [&] { sentinelle.Phase(Sortie); }},
+        {0, [&] { f.close(); }},
+        {300, [&] { QCoreApplication::quit(); }},
+    });
+    application.exec();
+
+    std::printf("window built in %lld ms before the event loop ran (not a block of the loop)\n",
+                msConstruction);
+    // The script did what it says: the level was saved with its new wall.
+    TNiveau sauve;
+    sauve.NomFichier = "MESURE";
+    sauve.Numero = 1;
+    LitNiveau(dossier.toStdString(), sauve);
+    const bool mur = LitCase(sauve, uint8_t(libre.first), uint8_t(libre.second)) == CaseMur;
+    std::printf("save command (its short check included): %lld ms, level saved: %s\n",
+                msEnregistrement, mur ? "yes" : "NO");
+    double pire = 0;
+    int phasePire = 0;
+    for (int p = 0; p < NbPhases; ++p) {
+        std::printf("%-44s longest wait %7.1f ms\n", NomsPhases[p], sentinelle.max[p]);
+        if (p != Adieu && sentinelle.max[p] > pire) {
+            pire = sentinelle.max[p];
+            phasePire = p;
+        }
+    }
+    auto& a = sentinelle.attentes;
+    std::sort(a.begin(), a.end(), [](auto& x, auto& y) { return x.ms > y.ms; });
+    std::printf("longest waits (over 5 ms):\n");
+    for (std::size_t i = 0; i < std::min<std::size_t>(8, a.size()); ++i)
+        std::printf("  %7.1f ms at %6.0f ms, %s\n", a[i].ms, a[i].aMs, NomsPhases[a[i].phase]);
+    std::printf("longest block outside the farewell sound: %.1f ms (%s)\n", pire,
+                NomsPhases[phasePire]);
+    return 0;
+}

@@ -16,8 +16,8 @@ set(ZORVANE_MAINTENEUR "Équipe Zorvane <maintainers@users.noreply.c-seed-8e5ab8
 
 # The executable finds the data from its own folder, wherever the prefix is: games and bin are
 # both one level below it.
-set(bindir ${ZORVANE_INSTALL_BINDIR})
-if(bindir STREQUAL "")
+set(bindir "${ZORVANE_INSTALL_BINDIR}")
+if(NOT bindir)
     set(bindir games)
 endif()
 file(RELATIVE_PATH donnees_relatives /${bindir} /${ZORVANE_INSTALL_DATADIR})
@@ -44,7 +44,7 @@ add_custom_target(zv_installation ALL DEPENDS ${construit}/changelog.gz ${constr
 # The executable's folder depends on the prefix, known only when installing: zv_bindir is set then.
 install(CODE "set(zv_bindir \"${ZORVANE_INSTALL_BINDIR}\")")
 install(CODE [[
-    if(zv_bindir STREQUAL "")
+    if(NOT zv_bindir)
         if(CMAKE_INSTALL_PREFIX MATCHES "^/usr(/local)?/?$")
             set(zv_bindir games)
         else()

@@ -24,6 +24,10 @@ maison="$tmp/maison/.local"
 installe "" "$maison"
 [ -x "$maison/bin/zorvane" ] || echec "no executable in ~/.local/bin"
 [ ! -e "$maison/games" ] || echec "a games folder under ~/.local"
+# The executable finds the data from its own folder: <prefix>/bin/../share/games/zorvane.
+grep -qaF '../share/games/zorvane' "$maison/bin/zorvane" ||
+    echec "the executable does not look for its data in ../share/games/zorvane"
+[ -f "$maison/share/games/zorvane/options.dat" ] || echec "no data in ~/.local/share/games/zorvane"
 grep -qx "Exec=$maison/bin/zorvane" "$maison/share/applications/$id.desktop" ||
     echec "the user's desktop entry does not start ~/.local/bin/zorvane"
 

@@ -77,10 +77,12 @@ template <int W> class TableEtats {
     }
 
   private:
-    struct Case {
+    // Twelve bytes, not sixteen: the slots are the table's largest array.
+    struct __attribute__((packed)) Case {
         uint64_t premier = 0; // the key's first word
         uint32_t index = Aucun;
     };
+    static_assert(sizeof(Case) == 12);
 
     std::size_t masque() const { return cases_.size() - 1; }
 

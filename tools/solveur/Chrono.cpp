@@ -3,8 +3,9 @@
 //
 //   zv_chrono_solveur [gems=20] [boards=20] [seed=2026] [limit in s=10] [only this board]
 //
-// Prints each board's verdict, codes, states and processor time (the machine may be shared), then
-// how many were decided (solved or proved unsolvable) within the limit and the median time.
+// Prints each board's verdict, codes (or the bound reached when given up), states and processor
+// time (the machine may be shared), then how many were decided (solved or proved unsolvable)
+// within the limit, the median time and the peak memory of the process.
 #include "PlateauAleatoire.h"
 #include "Solveur.h"
 
@@ -13,6 +14,8 @@
 #include <cstdlib>
 #include <ctime>
 #include <random>
+#include <string>
+#include <sys/resource.h>
 #include <vector>
 
 using namespace zorvane;
@@ -57,8 +60,11 @@ int main(int argc, char** argv) {
         const bool decide =
             r.verdict == VerdictSolveur::Resolu || r.verdict == VerdictSolveur::Insoluble;
         decides += decide;
-        std::printf("%2d  %-9s  %3d codes  %10llu états  %10llu développés  %6.2f s\n", i,
-                    Nom(r.verdict), r.nbCodes, (unsigned long long)r.etatsMemorises,
+        // Given up: no solution is shorter than the bound reached.
+        const std::string codes =
+            decide ? std::to_string(r.nbCodes) : ">=" + std::to_string(r.borne);
+        std::printf("%2d  %-9s  %5s codes  %10llu états  %10llu développés  %6.2f s\n", i,
+                    Nom(r.verdict), codes.c_str(), (unsigned long long)r.etatsMemorises,
                     (unsigned long long)r.etatsDeveloppes, s);
         std::fflush(stdout);
     }
@@ -67,8 +73,11 @@ int main(int argc, char** argv) {
                            : durees.size() % 2
                                ? durees[durees.size() / 2]
                                : (durees[durees.size() / 2 - 1] + durees[durees.size() / 2]) / 2;
-    std::printf("graine %u, %d zelmites: %d / %d décidés en %d s, médiane %.2f s, max %.2f s\n",
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    std::printf("graine %u, %d zelmites: %d / %d décidés en %d s, médiane %.2f s, max %.2f s, "
+                "mémoire de pointe %ld Mo\n",
                 graine, zelmites, decides, plateaux, limite, mediane,
-                durees.empty() ? 0 : durees.back());
+                durees.empty() ? 0 : durees.back(), usage.ru_maxrss / 1024);
     return 0;
 }

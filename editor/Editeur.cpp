@@ -18,13 +18,15 @@ TEditeur::TEditeur(HoteEditeur& hote, const PlaceEditeur& place)
     : QObject(place.fenetre), hote_(hote), fenetre_(place.fenetre), peintre_(place.peintre),
       touches_(place.touches), modele_(std::make_unique<TModeleEditeur>()) {
     setObjectName("Editeur");
-    vue_ = new TVueEditeur(*modele_, place, [this](CommandeEditeur c) { Execute(c); });
+    vue_ = new TVueEditeur(
+        *modele_, place, [this](CommandeEditeur c) { Execute(c); },
+        [this](int32_t numero) { VignetteClick(numero); });
     verification_ = new TVerificationEnFond(this);
     connect(verification_, &TVerificationEnFond::Progression, this,
             [this](const ProgressionSolveur& p) {
-                vue_->MontreVerification("Vérification : pas de solution de moins de " +
-                                             EnCoups(CoupsDesCodes(p.borne)),
-                                         true);
+                // No solution is shorter than the bound: "at least" that many moves.
+                vue_->MontreVerification(
+                    "Vérification en cours : au moins " + EnCoups(CoupsDesCodes(p.borne)), true);
             });
     connect(verification_, &TVerificationEnFond::Terminee, this,
             [this](const TNiveau& n, const ResultatSolveur& r) { ReponseVerification(n, r); });
@@ -115,6 +117,7 @@ void TEditeur::ModeleChange() {
 
 void TEditeur::EditeurSBClick() {
     modele_->FermeEnsemble();
+    vue_->MontreVignettes({});
     vue_->ChangeEcran(TVueEditeur::Ecran::Edition);
     AnnuleVerification();
 }

@@ -118,6 +118,7 @@ void TEditeur::OffreOptimum() {
     TJournal j = JournalDesCoups(r->coups, n.NomFichier);
     OffreSolution(hote_.Jeu(), j, n.Numero);
     LitSolution();
+    CompteOuvert();
 }
 
 // The open level's stored solution replayed from the level as stored, with the solution

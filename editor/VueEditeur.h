@@ -4,6 +4,7 @@
 #pragma once
 
 #include "ModeleEditeur.h"
+#include "Vignettes.h"
 
 #include <QList>
 #include <QObject>
@@ -69,8 +70,9 @@ class TVueEditeur : public QObject {
         Solution, // a replay: the editor's commands wait for its eject
     };
 
+    // `ouvre`: a thumbnail clicked, to open that level.
     TVueEditeur(TModeleEditeur& modele, const PlaceEditeur& place,
-                std::function<void(CommandeEditeur)> demande);
+                std::function<void(CommandeEditeur)> demande, std::function<void(int32_t)> ouvre);
 
     // Sets every control, and the board while editing, from the model.
     void Rafraichit();
@@ -81,6 +83,7 @@ class TVueEditeur : public QObject {
     void MontreVerification(const QString& texte, bool enCours);
     // The test's undo, redo and hint commands.
     void ActiveCommandesTest(bool annuler, bool retablir, bool indice);
+    void MontreVignettes(const std::vector<TVignette>& niveaux);
     // Frames these cells (row * 16 + column) while the painting stays as it is now.
     void Encadre(const std::vector<int>& cases);
 
@@ -148,6 +151,7 @@ class TVueEditeur : public QObject {
     QAction* OutilMS[NbOutils];
     QRadioButton* OutilRB[NbOutils];
     QLabel* OutilImg[NbOutils];
+    TVignettes* vignettes_; // the open set's levels, beside the board
 };
 
 } // namespace zorvane

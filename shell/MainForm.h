@@ -274,6 +274,7 @@ class TMainForm : public QMainWindow, private HoteLecteur, private HoteEditeur {
     TPreferences preferences_; // beyond options.dat
     Vue Vue_ = Vue::Jeu;
     bool Active_ = false;
+    bool peinte_ = false;         // the window has been painted once: the audio opens then
     bool ArretExterieur_ = false; // the game is being stopped from outside: nothing is asked
 };
 

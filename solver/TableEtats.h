@@ -104,8 +104,12 @@ template <int W> class TableEtats {
         cases_[k] = {cles_[i][0], i};
     }
 
+    // The old slots are freed before the new ones are taken: every state is placed again from
+    // the keys, and the two arrays never hold memory at once.
     void agrandit() {
-        cases_.assign(cases_.size() * 2, Case{});
+        const std::size_t taille = cases_.size() * 2;
+        Grand<Case>().swap(cases_);
+        cases_.assign(taille, Case{});
         for (uint32_t i = 0; i < cout_.size(); ++i)
             place(i);
     }

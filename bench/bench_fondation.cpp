@@ -1,5 +1,5 @@
-// Figures of the engine and the level file: a move on a full board, and the level operations
-// in a set of 10,000 levels.
+// Figures of the engine and the level file: a move on a full board, the level operations in a set
+// of 10,000 levels, and a level moved in a set of 2,000.
 #include "CommandesNiveau.h"
 #include "Ensemble.h"
 #include "NiveauFichier.h"
@@ -52,7 +52,7 @@ class EnsembleDeDixMille : public benchmark::Fixture {
         std::ofstream f(dossier / "niveaux/BENCH.niv", std::ios::binary);
         std::ofstream ind(dossier / "niveaux/BENCH.ind", std::ios::binary);
         const char sansSolution[TailleIndexSoluce] = {};
-        for (int i = 0; i < 10000; ++i) {
+        for (int i = 0; i < nombre; ++i) {
             f.write(reinterpret_cast<const char*>(r.data()), r.size());
             ind.write(sansSolution, sizeof sansSolution);
         }
@@ -61,8 +61,14 @@ class EnsembleDeDixMille : public benchmark::Fixture {
     }
     void TearDown(const benchmark::State&) override { fs::remove_all(dossier); }
 
+    int nombre = 10000;
     fs::path dossier;
     TNiveau niveau;
+};
+
+class EnsembleDeDeuxMille : public EnsembleDeDixMille {
+  public:
+    EnsembleDeDeuxMille() { nombre = 2000; }
 };
 
 BENCHMARK_F(EnsembleDeDixMille, LitNiveau)(benchmark::State& state) {
@@ -101,6 +107,13 @@ BENCHMARK_F(EnsembleDeDixMille, EffaceNiveauEtSoluce)(benchmark::State& state) {
         RazSoluce(dossier, "BENCH", false, 10000);
         state.ResumeTiming();
     }
+}
+
+// The editor's move of level 1 to the end of the set: the level file and the index rewritten as
+// one change of the set. Each iteration moves the new first level: the set keeps its size.
+BENCHMARK_F(EnsembleDeDeuxMille, DeplaceLePremierALaFin)(benchmark::State& state) {
+    for (auto _ : state)
+        DeplaceNiveau(dossier, "BENCH", 1, 2000);
 }
 
 } // namespace

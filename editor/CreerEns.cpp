@@ -60,6 +60,10 @@ TEntreDes::TEntreDes(Mode mode, const QString& dossierJeu, QWidget* parent)
     Raison->setObjectName("Raison");
     Raison->setGeometry(112, 226, 220, 18);
     Raison->setStyleSheet("color: #b00000");
+    RaisonMotDePasse = new QLabel(this);
+    RaisonMotDePasse->setObjectName("RaisonMotDePasse");
+    RaisonMotDePasse->setGeometry(144, 162, 186, 18);
+    RaisonMotDePasse->setStyleSheet("color: #b00000");
     auto* Label5 = Etiquette(this, "Label5", "Fichiers déjà existants :", {336, 120});
     FileList = new QListWidget(this);
     FileList->setObjectName("FileList");
@@ -92,6 +96,10 @@ TEntreDes::TEntreDes(Mode mode, const QString& dossierJeu, QWidget* parent)
 
 void TEntreDes::TestOk() {
     bool ok = !Edit2->text().isEmpty() && Edit2->text() == Edit3->text();
+    // Said once the confirmation is typed: while it is empty, nothing is wrong yet.
+    RaisonMotDePasse->setText(!Edit3->text().isEmpty() && Edit2->text() != Edit3->text()
+                                  ? "Les mots de passe diffèrent"
+                                  : "");
     if (mode_ == Mode::Creation) {
         const QString nom = Edit4->text();
         QString raison;

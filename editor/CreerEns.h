@@ -22,7 +22,8 @@ class TEntreDes : public QDialog {
     QLineEdit* Edit3; // confirmation
     QLineEdit* Edit4; // file name
     QListWidget* FileList;
-    QLabel* Raison; // why OK is disabled, for the file name
+    QLabel* Raison;           // why OK is disabled, for the file name
+    QLabel* RaisonMotDePasse; // why OK is disabled, for the confirmation
     QPushButton* OkBtn;
 
     void TestOk();

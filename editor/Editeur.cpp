@@ -22,9 +22,9 @@ TEditeur::TEditeur(HoteEditeur& hote, const PlaceEditeur& place)
     verification_ = new TVerificationEnFond(this);
     connect(verification_, &TVerificationEnFond::Progression, this,
             [this](const ProgressionSolveur& p) {
-                vue_->MontreVerification(
-                    QString("Vérification : pas de solution de moins de %1 codes").arg(p.borne),
-                    true);
+                vue_->MontreVerification("Vérification : pas de solution de moins de " +
+                                             EnCoups(CoupsDesCodes(p.borne)),
+                                         true);
             });
     connect(verification_, &TVerificationEnFond::Terminee, this,
             [this](const TNiveau& n, const ResultatSolveur& r) { ReponseVerification(n, r); });
@@ -84,6 +84,14 @@ void TEditeur::Execute(CommandeEditeur c) {
         return Stopperletest1Click();
     case C::AnnuleCoupTest:
         return AnnulerTestClick();
+    case C::Duplique:
+        return DupliquerClick();
+    case C::Deplace:
+        return DeplacerClick();
+    case C::TesteCeNiveau:
+        return TesterCeNiveauClick();
+    case C::VoirSolution:
+        return VoirSolutionClick();
     }
 }
 

@@ -72,7 +72,8 @@ void TEditeur::SupprnivClick() {
         if (!ChoisitEnsemble(fenetre_, hote_.DossierJeu(), false, choisi,
                              "Double-cliquez sur le fichier à effacer"))
             return;
-        if (!Confirmation(fenetre_, "Êtes-vous sûr de vouloir supprimer cet ensemble de niveaux ?"))
+        if (!Confirmation(fenetre_, "Êtes-vous sûr de vouloir supprimer l'ensemble de niveaux « " +
+                                        Depuis1252(choisi) + " » ?"))
             return;
         TNiveau cible;
         cible.NomFichier = choisi.substr(0, LongueurNomEnsemble);

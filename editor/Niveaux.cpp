@@ -8,6 +8,7 @@
 #include "NiveauFichier.h"
 #include "NumeroNiv.h"
 #include "PeintrePlateau.h"
+#include "Soluce.h"
 #include "VueEditeur.h"
 
 #include <QLabel>
@@ -55,7 +56,68 @@ void TEditeur::OuvreNiveau(int32_t numero) {
     LitNiveau(hote_.Jeu(), lu);
     CompteOuvert();
     modele_->OuvreNiveau(lu);
+    LitSolution();
     GoEdit();
+}
+
+void TEditeur::LitSolution() {
+    if (!modele_->Existant())
+        return;
+    TSoluce lecteur;
+    lecteur.NomFichier = modele_->Ensemble();
+    LitIndex(hote_.Jeu(), lecteur, modele_->Niveau().Numero);
+    modele_->ChangeSolution(lecteur.Index.NbCodes);
+}
+
+// The level as painted becomes a new level after the last; the original is left first, its
+// changes saved or dropped as the designer says.
+void TEditeur::DupliquerClick() {
+    Commande(fenetre_, [this] {
+        if (!modele_->NiveauOuvert())
+            return;
+        const TNiveau peinture = modele_->Niveau();
+        EnregistrerNiv(true);
+        CompteOuvert();
+        modele_->OuvreNiveau(peinture); // as painted, whatever became of the original
+        modele_->Duplique();
+        GoEdit();
+    });
+}
+
+// The open level, saved first, moves to another number; the levels between shift with their
+// solutions, and the game in progress keeps to its own level.
+void TEditeur::DeplacerClick() {
+    Commande(fenetre_, [this] {
+        EnregistrerNiv(true);
+        if (!modele_->Existant())
+            return;
+        TEntrerNiv numero(hote_.Jeu(), modele_->Ensemble(), fenetre_);
+        numero.Label1->setText("Entrez le nouveau numéro de ce niveau :");
+        if (numero.exec() != QDialog::Accepted)
+            return;
+        const int32_t de = modele_->Niveau().Numero, vers = numero.NumeroChoisi;
+        DeplaceNiveau(hote_.Jeu(), modele_->Ensemble(), de, vers);
+        hote_.NiveauDeplace(modele_->Ensemble(), de, vers);
+        modele_->NiveauDeplace(de, vers);
+        LitSolution();
+    });
+}
+
+// Only a warning: a designer may want two levels alike for a while.
+void TEditeur::AvertitSiDoublon() {
+    const TNiveau& ouvert = modele_->Niveau();
+    TNiveau autre;
+    autre.NomFichier = ouvert.NomFichier;
+    for (int32_t numero = 1; numero <= modele_->NombreNiveaux(); ++numero) {
+        if (numero == ouvert.Numero)
+            continue;
+        autre.Numero = numero;
+        LitNiveau(hote_.Jeu(), autre);
+        if (autre.Grille == ouvert.Grille) {
+            Information(fenetre_, QString("Ce niveau est identique au niveau %1.").arg(numero));
+            return;
+        }
+    }
 }
 
 // The previous or next level of the set; with no level open, the first or the last. Nothing
@@ -118,7 +180,10 @@ void TEditeur::SaveLevSBClick() {
         return;
     if (Confirmation(fenetre_, "Êtes-vous sûr de vouloir sauvegarder ce niveau ?") &&
         AccepteSansSolution())
-        Commande(fenetre_, [this] { Onenregistre(); });
+        Commande(fenetre_, [this] {
+            Onenregistre();
+            AvertitSiDoublon();
+        });
 }
 
 void TEditeur::Onenregistre() {

@@ -9,6 +9,7 @@
 #include "VueEditeur.h"
 
 #include <QLabel>
+#include <utility>
 
 namespace zorvane {
 
@@ -17,16 +18,16 @@ namespace {
 // What became of the test's moves: stored as the level's solution (the first, or a shorter
 // one), or not.
 QString MessageResolu(int codes, int stockes) {
-    QString texte = QString("Niveau résolu en %1 codes.").arg(codes);
+    QString texte = "Niveau résolu en " + EnCoups(CoupsDesCodes(codes)) + ".";
     if (codes + 4 > CodesMaximum)
         return texte + "\nCette solution est trop longue pour être enregistrée.";
     if (stockes == 0)
         return texte + "\nLa solution est enregistrée.";
     if (codes < stockes)
-        return texte +
-               QString("\nCette solution plus courte remplace celle de %1 codes.").arg(stockes);
-    return texte + QString("\nElle n'est pas enregistrée : la solution enregistrée a %1 codes.")
-                       .arg(stockes);
+        return texte + "\nCette solution plus courte remplace celle de " +
+               EnCoups(CoupsDesCodes(stockes)) + ".";
+    return texte + "\nElle n'est pas enregistrée : la solution enregistrée a " +
+           EnCoups(CoupsDesCodes(stockes)) + ".";
 }
 
 } // namespace
@@ -38,14 +39,30 @@ void TEditeur::TesternivClick() {
         numero.Label1->setText("Entrez le numéro du niveau à tester :");
         if (numero.exec() != QDialog::Accepted)
             return;
-        AnnuleVerification();
-        modele_->FermeNiveau(); // the test plays the stored level
-        vue_->ChangeEcran(TVueEditeur::Ecran::Test);
-        hote_.MontreVueTest();
-        ensembleTeste_ = modele_->Ensemble();
-        numeroTeste_ = numero.NumeroChoisi;
-        CommenceTest();
+        aRouvrir_ = 0;
+        LanceTest(numero.NumeroChoisi);
     });
+}
+
+// The open level tested at once, as stored once its changes are saved; it opens again after.
+void TEditeur::TesterCeNiveauClick() {
+    Commande(fenetre_, [this] {
+        EnregistrerNiv(true);
+        if (!modele_->Existant())
+            return; // a new level not saved: nothing stored to test
+        aRouvrir_ = modele_->Niveau().Numero;
+        LanceTest(aRouvrir_);
+    });
+}
+
+void TEditeur::LanceTest(int32_t numero) {
+    AnnuleVerification();
+    modele_->FermeNiveau(); // the test plays the stored level
+    vue_->ChangeEcran(TVueEditeur::Ecran::Test);
+    hote_.MontreVueTest();
+    ensembleTeste_ = modele_->Ensemble();
+    numeroTeste_ = numero;
+    CommenceTest();
 }
 
 // The level as stored, the ball active, an empty log.
@@ -98,7 +115,11 @@ void TEditeur::Recommencer1Click() {
 void TEditeur::Stopperletest1Click() {
     hote_.MontreVueEditeur();
     vue_->ChangeEcran(TVueEditeur::Ecran::Edition);
-    Commande(fenetre_, [this] { CompteOuvert(); });
+    Commande(fenetre_, [this] {
+        CompteOuvert();
+        if (const int32_t numero = std::exchange(aRouvrir_, 0))
+            OuvreNiveau(numero);
+    });
 }
 
 } // namespace zorvane

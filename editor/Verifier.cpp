@@ -20,13 +20,6 @@ QString Nombre(uint64_t n) {
     return QLocale(QLocale::French).toString(qulonglong(n));
 }
 
-QString Inaccessibles(const std::vector<int>& cases) {
-    QStringList noms;
-    for (int c : cases)
-        noms << QString("colonne %1, ligne %2").arg(c % NbColonnes + 1).arg(c / NbColonnes + 1);
-    return noms.join(" ; ");
-}
-
 // A question whose default answer, the one Enter gives, is Non.
 bool ConfirmationNonParDefaut(QWidget* parent, const QString& texte) {
     QMessageBox boite(QMessageBox::Question, "Zorvane", texte, QMessageBox::NoButton, parent);
@@ -76,10 +69,7 @@ void TEditeur::ReponseVerification(const TNiveau& n, const ResultatSolveur& r) {
     switch (r.verdict) {
     case VerdictSolveur::Resolu: {
         QString texte =
-            QString("Ce niveau a une solution : %1 codes au plus court, soit %2 coup%3.")
-                .arg(r.nbCodes)
-                .arg(r.coups.size())
-                .arg(r.coups.size() > 1 ? "s" : "");
+            "Ce niveau a une solution en " + EnCoups(CoupsDesCodes(r.nbCodes)) + " au plus court.";
         if (peintureCourante && PeintureEnregistree()) {
             Commande(fenetre_, [this] { OffreOptimum(); });
             texte += "\nElle est proposée comme solution du niveau.";
@@ -97,20 +87,24 @@ void TEditeur::ReponseVerification(const TNiveau& n, const ResultatSolveur& r) {
     }
     case VerdictSolveur::Insoluble: {
         QString texte = "Ce niveau n'a pas de solution.";
-        if (!r.inaccessibles.empty())
-            texte += "\nAucune suite de coups n'atteint les zelmites suivantes : " +
-                     Inaccessibles(r.inaccessibles) + ".";
+        if (peintureCourante && !r.inaccessibles.empty()) {
+            vue_->Encadre(r.inaccessibles);
+            texte += r.inaccessibles.size() > 1
+                         ? "\nAucune suite de coups n'atteint les zelmites encadrées en rouge "
+                           "sur le plateau."
+                         : "\nAucune suite de coups n'atteint la zelmite encadrée en rouge sur "
+                           "le plateau.";
+        }
         Information(fenetre_, texte);
         break;
     }
     default:
-        Information(fenetre_,
-                    QString("Vérification abandonnée après %1 position%2 : ce niveau n'a "
-                            "pas de solution de moins de %3 codes, mais il peut en avoir une "
-                            "plus longue.")
-                        .arg(Nombre(r.etatsMemorises))
-                        .arg(r.etatsMemorises > 1 ? "s" : "")
-                        .arg(r.borne));
+        Information(fenetre_, QString("Vérification abandonnée après %1 position%2 : ce niveau n'a "
+                                      "pas de solution de moins de %3, mais il peut en avoir une "
+                                      "plus longue.")
+                                  .arg(Nombre(r.etatsMemorises))
+                                  .arg(r.etatsMemorises > 1 ? "s" : "")
+                                  .arg(EnCoups(CoupsDesCodes(r.borne))));
     }
 }
 
@@ -126,6 +120,26 @@ void TEditeur::OffreOptimum() {
     lecteur.NomFichier = n.NomFichier;
     LitIndex(hote_.Jeu(), lecteur, n.Numero);
     EnregistreSoluce(hote_.Jeu(), j, n.Numero, CopieIndex(lecteur));
+    LitSolution();
+}
+
+// The open level's stored solution replayed from the level as stored, with the solution
+// player's controls; the eject gives the level back.
+void TEditeur::VoirSolutionClick() {
+    Commande(fenetre_, [this] {
+        if (!modele_->Existant() || modele_->Modifie())
+            return;
+        TSoluce soluce;
+        soluce.NomFichier = modele_->Ensemble();
+        if (!LitIndex(hote_.Jeu(), soluce, modele_->Niveau().Numero))
+            return;
+        OuvreSoluce(hote_.Jeu(), soluce);
+        vue_->ChangeEcran(TVueEditeur::Ecran::Solution);
+        hote_.RegardeSolution(modele_->Niveau(), soluce, [this] {
+            vue_->ChangeEcran(TVueEditeur::Ecran::Edition);
+            fenetre_->setFocus();
+        });
+    });
 }
 
 // The optimal solution replayed with the solution player's controls; the eject gives the

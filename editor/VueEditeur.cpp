@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStringList>
@@ -64,6 +65,10 @@ int CaseDe(int pixel) {
 }
 
 } // namespace
+
+QString EnCoups(int coups) {
+    return QString("%1 coup%2").arg(coups).arg(coups > 1 ? "s" : "");
+}
 
 QString TexteManque(const TManque& m) {
     QStringList manque;
@@ -154,13 +159,22 @@ void TVueEditeur::ConstruitMenus() {
     Refaire->setShortcut(Qt::CTRL | Qt::Key_Y);
     Verifier = Action(this, "Verifier", "&Vérifier le niveau");
     Verifier->setShortcut(Qt::Key_F7);
+    EnregistrerM = Action(this, "EnregistrerM", "E&nregistrer le niveau");
+    EnregistrerM->setShortcut(QKeySequence::Save);
+    DupliquerNiv = Action(this, "DupliquerNiv", "D&upliquer le niveau");
+    DeplacerNiv = Action(this, "DeplacerNiv", "Dé&placer le niveau...");
+    TesterCeNiv = Action(this, "TesterCeNiv", "Tester &ce niveau");
+    TesterCeNiv->setShortcut(Qt::Key_F8);
+    VoirSolution = Action(this, "VoirSolution", "Voir la s&olution enregistrée");
     NiveauxMenu->addActions({Creerniv, ModifNiveau, EffaceNiv});
+    NiveauxMenu->addSeparator();
+    NiveauxMenu->addActions({EnregistrerM, DupliquerNiv, DeplacerNiv});
     NiveauxMenu->addSeparator();
     NiveauxMenu->addActions({NiveauPrecedent, NiveauSuivant});
     NiveauxMenu->addSeparator();
     NiveauxMenu->addActions({Defaire, Refaire});
     NiveauxMenu->addSeparator();
-    NiveauxMenu->addActions({Testerniv, Verifier});
+    NiveauxMenu->addActions({Testerniv, TesterCeNiv, Verifier, VoirSolution});
     EnsemblesMenu = new QMenu("&Ensembles", fenetre_);
     EnsemblesMenu->setObjectName("EnsemblesMenu");
     Supprniv = Action(this, "Supprniv", "&Supprimer un ensemble de niveaux");
@@ -178,6 +192,11 @@ void TVueEditeur::ConstruitMenus() {
     Relie(NiveauPrecedent, CommandeEditeur::NiveauPrecedent);
     Relie(NiveauSuivant, CommandeEditeur::NiveauSuivant);
     Relie(Verifier, CommandeEditeur::Verifie);
+    Relie(EnregistrerM, CommandeEditeur::Enregistre);
+    Relie(DupliquerNiv, CommandeEditeur::Duplique);
+    Relie(DeplacerNiv, CommandeEditeur::Deplace);
+    Relie(TesterCeNiv, CommandeEditeur::TesteCeNiveau);
+    Relie(VoirSolution, CommandeEditeur::VoirSolution);
     Relie(Recommencer1, CommandeEditeur::Recommence);
     Relie(Stopperletest1, CommandeEditeur::StoppeTest);
     Relie(AnnulerTest, CommandeEditeur::AnnuleCoupTest);
@@ -280,6 +299,12 @@ void TVueEditeur::MontreVerification(const QString& texte, bool enCours) {
     AnnulerVerif->setVisible(enCours);
 }
 
+void TVueEditeur::Encadre(const std::vector<int>& cases) {
+    encadrees_ = cases;
+    peintureEncadree_ = modele_.Niveau();
+    RafraichitPlateau();
+}
+
 void TVueEditeur::ActiveAnnulerTest(bool actif) {
     AnnulerTest->setEnabled(actif);
 }
@@ -317,6 +342,11 @@ void TVueEditeur::RafraichitCommandes() {
     Verifier->setEnabled(niveau);
     VerifierSB->setEnabled(niveau);
     SaveLevSB->setEnabled(modele_.Enregistrable());
+    EnregistrerM->setEnabled(modele_.Enregistrable());
+    DupliquerNiv->setEnabled(niveau);
+    DeplacerNiv->setEnabled(modele_.Existant() && nombre > 1);
+    TesterCeNiv->setEnabled(niveau);
+    VoirSolution->setEnabled(modele_.Existant() && !modele_.Modifie() && modele_.Solution() > 0);
     // A disabled button says what the level lacks.
     const QString manque = niveau ? TexteManque(modele_.CeQuiManque()) : QString();
     SaveLevSB->setToolTip(manque.isEmpty() ? "Enregistrer" : "Enregistrer : il manque " + manque);
@@ -365,6 +395,17 @@ void TVueEditeur::RafraichitPlateau() {
     if (niveau) {
         LabelLevel->setText(QString("Niveau n° %1").arg(modele_.Niveau().Numero));
         peintre_.Dessine(modele_.Niveau());
+        if (modele_.Niveau().Grille != peintureEncadree_.Grille)
+            encadrees_.clear();
+        if (!encadrees_.empty()) {
+            QPainter p(&ImgFond->image());
+            p.setPen(QPen(Qt::red, 3));
+            for (int c : encadrees_)
+                p.drawRect((c % NbColonnes) * TailleCase + 1, (c / NbColonnes) * TailleCase + 1,
+                           TailleCase - 3, TailleCase - 3);
+            p.end();
+            ImgFond->repaint();
+        }
     } else {
         LabelLevel->clear();
         peintre_.DessineFond();

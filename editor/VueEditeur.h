@@ -9,6 +9,7 @@
 #include <QObject>
 #include <QString>
 #include <functional>
+#include <vector>
 
 class QAction;
 class QLabel;
@@ -25,6 +26,12 @@ struct PlaceEditeur;
 
 // What a level lacks, in words: "la boule, le carré et une zelmite", or empty.
 QString TexteManque(const TManque& m);
+// A length in moves: "1 coup", "17 coups".
+QString EnCoups(int coups);
+// The moves (and switches) of a solution stored as `codes` codes, its lead-in aside.
+inline int CoupsDesCodes(int codes) {
+    return codes > 0 ? codes - 1 : 0;
+}
 
 enum class CommandeEditeur {
     ChargeEnsemble,
@@ -44,6 +51,10 @@ enum class CommandeEditeur {
     Recommence,
     StoppeTest,
     AnnuleCoupTest,
+    Duplique,
+    Deplace,
+    TesteCeNiveau,
+    VoirSolution,
 };
 
 class TVueEditeur : public QObject {
@@ -67,6 +78,8 @@ class TVueEditeur : public QObject {
     // The progress line of a check: `enCours` shows its Annuler button.
     void MontreVerification(const QString& texte, bool enCours);
     void ActiveAnnulerTest(bool actif);
+    // Frames these cells (row * 16 + column) while the painting stays as it is now.
+    void Encadre(const std::vector<int>& cases);
 
     QList<QAction*> MenusEdition() const;
     QList<QAction*> MenusTest() const;
@@ -94,6 +107,8 @@ class TVueEditeur : public QObject {
     TPeintrePlateau& peintre_;
     bool glisse_ = false;               // the left button is down on the board
     int dernierX_ = -1, dernierY_ = -1; // the cell painted last in the drag
+    std::vector<int> encadrees_;        // cells framed on the painting `peintureEncadree_`
+    TNiveau peintureEncadree_;
 
     QToolButton* ChargeNivSB;
     QToolButton* CreerEnsSB;
@@ -116,6 +131,11 @@ class TVueEditeur : public QObject {
     QAction* Refaire;
     QAction* NiveauPrecedent;
     QAction* NiveauSuivant;
+    QAction* EnregistrerM; // Ctrl+S: the save button's command
+    QAction* DupliquerNiv;
+    QAction* DeplacerNiv;
+    QAction* TesterCeNiv;  // F8: the open level, at once
+    QAction* VoirSolution; // the open level's stored solution replayed
     QAction* Recommencer1;
     QAction* Stopperletest1;
     QAction* AnnulerTest;

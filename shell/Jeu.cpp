@@ -51,7 +51,12 @@ void TMainForm::CoupeClavier() {
 
 void TMainForm::NiveauEfface(const std::string& ensemble, int32_t numero) {
     if (ensemble == jeu_.Niveau().NomFichier)
-        effacesDuJeu_.push_back(numero);
+        effacesDuJeu_.push_back({numero, 0});
+}
+
+void TMainForm::NiveauDeplace(const std::string& ensemble, int32_t de, int32_t vers) {
+    if (ensemble == jeu_.Niveau().NomFichier)
+        effacesDuJeu_.push_back({de, vers});
 }
 
 void TMainForm::NiveauEnregistre(const std::string& ensemble, int32_t numero) {
@@ -88,11 +93,15 @@ void TMainForm::RetourAuJeu() {
     // took its number is played from its start, as a level saved over it would be.
     const int32_t numero = NumeroNiveau(jeu_.Niveau());
     int32_t nouveau = numero;
-    for (int32_t efface : effacesDuJeu_) {
-        if (efface == nouveau)
+    for (const auto [de, vers] : effacesDuJeu_) {
+        if (vers == 0 && de == nouveau)
             NiveauJeuModifie = true;
-        else if (efface < nouveau)
+        else if (de == nouveau)
+            nouveau = vers; // the level itself moved
+        else if (de < nouveau && (vers == 0 || vers >= nouveau))
             --nouveau;
+        else if (de > nouveau && vers != 0 && vers <= nouveau)
+            ++nouveau;
     }
     const bool ok = Commande(this, [&] {
         jeu_.RecompteNiveaux();

@@ -151,6 +151,7 @@ class TMainForm : public QMainWindow, public HoteLecteur, public HoteEditeur {
     void RetourAuJeu() override;
     void NiveauEfface(const std::string& ensemble, int32_t numero) override;
     void NiveauEnregistre(const std::string& ensemble, int32_t numero) override;
+    void NiveauDeplace(const std::string& ensemble, int32_t de, int32_t vers) override;
     void AfficheTest(const TNiveau& niveau) override;
     bool ClavierAuTest() const override;
     void CoupeClavier() override;
@@ -257,10 +258,13 @@ class TMainForm : public QMainWindow, public HoteLecteur, public HoteEditeur {
     bool nonEnregistree_ = false;
     TCompteARebours* compte_ = nullptr;
     TLecteurSoluce* lecteur_ = nullptr;
-    // While the editor is open: the countdown ran when it was entered; the levels erased in the
-    // game's set, to keep the game on its own level.
+    // While the editor is open: the countdown ran when it was entered; the levels erased (vers
+    // 0) or moved in the game's set, in order, to keep the game on its own level.
     bool compteEnCours_ = false;
-    std::vector<int32_t> effacesDuJeu_;
+    struct Renumerotation {
+        int32_t de, vers;
+    };
+    std::vector<Renumerotation> effacesDuJeu_;
     TPeintrePlateau* peintre_ = nullptr;
     Vue Vue_ = Vue::Jeu;
     bool Active_ = false;

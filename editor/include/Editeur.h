@@ -59,6 +59,11 @@ class TEditeur : public QObject {
     void GoEdit();                    // the model's level on the board, painting on
     int CompteOuvert();               // the open set's level count, read again into the model
     void RetourMainMenuClick();
+    void DupliquerClick();
+    void DeplacerClick();
+    void VoirSolutionClick();
+    void LitSolution();      // the open level's stored solution, read again into the model
+    void AvertitSiDoublon(); // names a level of the set that the open level repeats
 
     // ---- Sets (Ensembles.cpp)
     void CreerEnsSBClick();
@@ -78,6 +83,8 @@ class TEditeur : public QObject {
 
     // ---- Test view (Test.cpp)
     void TesternivClick();
+    void TesterCeNiveauClick();
+    void LanceTest(int32_t numero);
     void CommenceTest();
     void Recommencer1Click();
     void Stopperletest1Click();
@@ -98,6 +105,7 @@ class TEditeur : public QObject {
     TNiveauEnJeu test_;         // the level under test, read from the level file
     std::string ensembleTeste_; // the set whose solution files receive the test's moves
     int32_t numeroTeste_ = 0;
+    int32_t aRouvrir_ = 0; // the level to open again when the test stops (0: none)
 };
 
 } // namespace zorvane

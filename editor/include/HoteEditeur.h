@@ -36,6 +36,8 @@ class HoteEditeur {
     // ---- The game in progress, told what the editor did to a level of a set
     virtual void NiveauEfface(const std::string& ensemble, int32_t numero) = 0;
     virtual void NiveauEnregistre(const std::string& ensemble, int32_t numero) = 0;
+    // Level `de` moved to number `vers`, the levels between shifting one place.
+    virtual void NiveauDeplace(const std::string& ensemble, int32_t de, int32_t vers) = 0;
 
     // ---- The test view's board and keys
     // Shows a level read from its file, the ball active, and gives it the keys.

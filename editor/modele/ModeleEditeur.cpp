@@ -42,6 +42,7 @@ void TModeleEditeur::OuvreNiveau(const TNiveau& lu) {
     niveau_ = lu;
     niveau_.NbNiveaux = nombre_;
     stocke_ = niveau_;
+    solution_ = 0;
     historique_.Vide();
     avantTrait_.reset();
     Annonce();
@@ -54,6 +55,7 @@ void TModeleEditeur::NouveauNiveau() {
     vide.Numero = nombre_ + 1;
     niveau_ = vide;
     stocke_.reset();
+    solution_ = 0;
     historique_.Vide(); // an empty level has nothing to save
     avantTrait_.reset();
     Annonce();
@@ -65,6 +67,7 @@ void TModeleEditeur::FermeNiveau() {
     niveau_.NomFichier = ensemble;
     niveau_.NbNiveaux = nombre_;
     stocke_.reset();
+    solution_ = 0;
     historique_.Vide();
     avantTrait_.reset();
     Annonce();
@@ -72,6 +75,7 @@ void TModeleEditeur::FermeNiveau() {
 
 void TModeleEditeur::Enregistre() {
     stocke_ = niveau_;
+    solution_ = 0; // a level saved has no solution until it is solved again
     historique_.MarquePropre();
     nombre_ = std::max(nombre_, niveau_.Numero);
     niveau_.NbNiveaux = nombre_;
@@ -97,8 +101,41 @@ void TModeleEditeur::NiveauEfface(int numero) {
     } else if (NiveauOuvert() && numero == niveau_.Numero) {
         niveau_.Numero = nombre_ + 1;
         stocke_.reset();
+        solution_ = 0;
         historique_.PerdPropre();
     }
+    Annonce();
+}
+
+void TModeleEditeur::NiveauDeplace(int de, int vers) {
+    int32_t& numero = niveau_.Numero;
+    if (!NiveauOuvert() || numero > nombre_) // a new level stays after the last
+        return;
+    if (numero == de)
+        numero = vers;
+    else if (de < numero && numero <= vers)
+        --numero;
+    else if (vers <= numero && numero < de)
+        ++numero;
+    if (stocke_)
+        stocke_->Numero = numero;
+    Annonce();
+}
+
+void TModeleEditeur::Duplique() {
+    if (!NiveauOuvert())
+        return;
+    niveau_.Numero = nombre_ + 1;
+    stocke_.reset();
+    solution_ = 0;
+    historique_.Vide();
+    historique_.PerdPropre(); // the copy is not in the file yet
+    avantTrait_.reset();
+    Annonce();
+}
+
+void TModeleEditeur::ChangeSolution(int codes) {
+    solution_ = Existant() ? codes : 0;
     Annonce();
 }
 

@@ -53,6 +53,15 @@ class TModeleEditeur {
     // Level `numero` of the open set was erased from the file: a later open level moves down one
     // number with its changes; the open level itself becomes a new level after the last.
     void NiveauEfface(int numero);
+    // Level `de` moved to number `vers`: the open level follows its own move, or the shift of the
+    // levels between.
+    void NiveauDeplace(int de, int vers);
+    // The level as painted becomes a new level after the last, unsaved, its history new.
+    void Duplique();
+
+    // The stored solution of the level as stored, in codes (0: none).
+    int Solution() const { return solution_; }
+    void ChangeSolution(int codes);
 
     // ---- Painting
     Outil OutilCourant() const { return outil_; }
@@ -89,6 +98,7 @@ class TModeleEditeur {
     int nombre_ = 0;
     Outil outil_ = Outil::Mur;      // the wall is the first tool
     std::optional<TNiveau> stocke_; // the open level as its number holds it in the file
+    int solution_ = 0;
     THistorique historique_;
     std::optional<TNiveau> avantTrait_; // the level when the drag began
 };

@@ -90,7 +90,7 @@ class TestEditeur : public QObject {
         QString resolu;
         RepondMessage("OK", &resolu);
         QTest::keyClick(s.f.get(), Qt::Key_Right);
-        QCOMPARE(resolu, QString("Niveau résolu en 2 codes.\nLa solution est enregistrée."));
+        QCOMPARE(resolu, QString("Niveau résolu en 1 coup.\nLa solution est enregistrée."));
         QVERIFY(!Action(*s.f, "AnnulerTest")->isEnabled()); // never back over the solved level
         QVERIFY(NiveauFini(s.e->NiveauTeste().Niveau()));
         QCOMPARE(s.f->GestionClavier(), TMainForm::Clavier::Aucun);

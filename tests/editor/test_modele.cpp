@@ -175,6 +175,13 @@ TEST(ModeleEditeur, EveryResetEventSaysWhatBecomesOfTheLevel) {
          false},
         {"another set opened", [](TModeleEditeur& m) { m.OuvreEnsemble("AUTRE", 2); }, false, 0,
          false, false, true},
+        {"moved to the end", [](TModeleEditeur& m) { m.NiveauDeplace(3, 5); }, true, 5, true, true,
+         true},
+        {"an earlier level moved after it", [](TModeleEditeur& m) { m.NiveauDeplace(1, 4); }, true,
+         2, true, true, true},
+        {"a later level moved before it", [](TModeleEditeur& m) { m.NiveauDeplace(5, 2); }, true, 4,
+         true, true, true},
+        {"duplicated", [](TModeleEditeur& m) { m.Duplique(); }, true, 6, true, true, true},
     };
     for (const Cas& c : cas) {
         TModeleEditeur m;
@@ -193,7 +200,7 @@ TEST(ModeleEditeur, EveryResetEventSaysWhatBecomesOfTheLevel) {
         EXPECT_EQ(m.Modifie(), c.modifie) << c.nom;
         EXPECT_EQ(LitCase(m.Niveau(), 8, 8) == CaseMur, c.mur) << c.nom;
         EXPECT_EQ(m.EnsembleOuvert(), c.ensemble) << c.nom;
-        EXPECT_EQ(m.PeutDefaire(), c.mur) << c.nom;
+        EXPECT_EQ(m.PeutDefaire(), c.mur && c.numero != 6) << c.nom; // a copy's history is new
     }
 }
 

@@ -76,15 +76,15 @@ class TestVerification : public QObject {
         QTest::addColumn<int>("etatsMax");
         QTest::addColumn<QString>("reponse");
         QTest::newRow("soluble") << QStringList{"o.*", "", "x"} << 0
-                                 << "Ce niveau a une solution : 2 codes au plus court, soit 1 "
-                                    "coup.\nElle est proposée comme solution du niveau.";
+                                 << "Ce niveau a une solution en 1 coup au plus court.\nElle est "
+                                    "proposée comme solution du niveau.";
         QTest::newRow("insoluble")
             << QStringList{"o.....#*#", "x......#", "*"} << 0
-            << "Ce niveau n'a pas de solution.\nAucune suite de coups n'atteint les zelmites "
-               "suivantes : colonne 8, ligne 1.";
+            << "Ce niveau n'a pas de solution.\nAucune suite de coups n'atteint la zelmite "
+               "encadrée en rouge sur le plateau.";
         QTest::newRow("borne") << QStringList{"o.*", "", "x"} << 1
                                << "Vérification abandonnée après 1 position : ce niveau n'a pas "
-                                  "de solution de moins de 2 codes, mais il peut en avoir une "
+                                  "de solution de moins de 1 coup, mais il peut en avoir une "
                                   "plus longue.";
     }
     void reponses() {
@@ -102,6 +102,18 @@ class TestVerification : public QObject {
         QCOMPARE(s.Verifie(), reponse);
         QVERIFY(Controle<QPushButton>(*s.f, "AnnulerVerif")->isHidden());
         QVERIFY(Etiquette(*s.f, "VerifLabel")->text().isEmpty());
+    }
+
+    // The gems no move reaches are framed on the board until the painting changes.
+    void zelmitesInaccessiblesEncadrees() {
+        DossierJeu d;
+        Editeur s(d, {{"o.....#*#", "x......#", "*"}});
+        s.Verifie();
+        const QImage plateau = Plateau(*s.f)->image().toImage();
+        QCOMPARE(plateau.pixelColor(7 * 41 + 1, 20), QColor(Qt::red));
+        QVERIFY(plateau.pixelColor(0 * 41 + 1, 2 * 41 + 20) != QColor(Qt::red)); // reachable
+        s.Peint(3, {{10, 10}});
+        QVERIFY(Plateau(*s.f)->image().toImage().pixelColor(7 * 41 + 1, 20) != QColor(Qt::red));
     }
 
     // The optimal solution replayed with the player's controls, then the painting given back.
@@ -139,8 +151,8 @@ class TestVerification : public QObject {
         Bouton(*s.f, "VerifierSB")->click();
         Action(*s.f, "NiveauSuivant")->trigger(); // leaves level 1
         QCOMPARE(NumeroNiveau(s.Niveau()), 2);
-        QCOMPARE(s.Verifie(), QString("Ce niveau a une solution : 2 codes au plus court, soit 1 "
-                                      "coup.\nElle est proposée comme solution du niveau."));
+        QCOMPARE(s.Verifie(), QString("Ce niveau a une solution en 1 coup au plus court.\nElle "
+                                      "est proposée comme solution du niveau."));
         QCOMPARE(reponses.size(), 1);
         QCOMPARE(LitCase(reponses[0][0].value<TNiveau>(), 3, 0), CaseZelmite);
     }
@@ -162,8 +174,8 @@ class TestVerification : public QObject {
         RepondMessage("OK", &resolu);
         for (int touche : {Qt::Key_Space, Qt::Key_Right, Qt::Key_Space, Qt::Key_Right})
             QTest::keyClick(s.f.get(), Qt::Key(touche));
-        QCOMPARE(resolu, QString("Niveau résolu en 5 codes.\nElle n'est pas enregistrée : la "
-                                 "solution enregistrée a 2 codes."));
+        QCOMPARE(resolu, QString("Niveau résolu en 4 coups.\nElle n'est pas enregistrée : la "
+                                 "solution enregistrée a 1 coup."));
         QCOMPARE(s.CodesStockes(1), 2);
     }
 

@@ -215,6 +215,7 @@ const CommandeEnsemble CommandesEnsemble[] = {
          EnregistreSoluce(d, j, 1, Index(d, 1));
      }},
     {"SupprimeSoluce", [](auto& d) { SupprimeSoluce(d, "SET", 1, true); }},
+    {"DeplaceNiveau", [](auto& d) { DeplaceNiveau(d, "SET", 1, 100); }},
     {"RazSoluce", [](auto& d) { RazSoluce(d, "SET", true, 1); }},
     {"EcrireDescription, new set",
      [](auto& d) {

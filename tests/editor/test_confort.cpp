@@ -1,0 +1,177 @@
+// The designer's comforts beyond the level commands: a level duplicated and moved with its
+// solution, saving by Ctrl+S with a warning for a repeated level, the open level tested by F8 and
+// opened again after, its stored solution replayed, and PageUp and PageDown kept within the set.
+#include "LecteurSoluce.h"
+#include "NiveauFichier.h"
+#include "SessionEditeur.h"
+#include "Soluce.h"
+
+using namespace zorvane;
+using namespace zorvane::test;
+
+namespace {
+
+// Stores a solution of one move right for level `numero` of SET, after 2k switches.
+void Solution(const DossierJeu& d, int numero, int k) {
+    TJournal j;
+    j.NomFichier = "SET";
+    for (int i = 0; i < 2 * k; ++i)
+        AjouteCoup(j, 0, 0);
+    AjouteCoup(j, 1, 0);
+    TSoluce l;
+    l.NomFichier = "SET";
+    LitIndex(d.chemin(), l, numero);
+    EnregistreSoluce(d.chemin(), j, numero, CopieIndex(l));
+}
+
+int CodesStockes(const DossierJeu& d, int numero) {
+    TSoluce l;
+    l.NomFichier = "SET";
+    LitIndex(d.chemin(), l, numero);
+    return l.Index.NbCodes;
+}
+
+// The column of the first gem of level `numero` of SET: it tells the fixture's levels apart.
+int Colonne(const DossierJeu& d, int numero) {
+    TNiveau n;
+    n.NomFichier = "SET";
+    n.Numero = numero;
+    LitNiveau(d.chemin(), n);
+    for (uint8_t x = 0; x < NbColonnes; ++x)
+        if (LitCase(n, x, 0) == CaseZelmite)
+            return x;
+    return -1;
+}
+
+const std::vector<std::vector<std::string>> Trois = {
+    {"o.*", "", "x"}, {"o..*", "", "x"}, {"o...*", "", "x"}};
+
+} // namespace
+
+class TestConfort : public QObject {
+    Q_OBJECT
+  private slots:
+
+    // The copy is a new level at the end, unsaved; saved, it is named as a repeat of its model.
+    void dupliquerPuisEnregistrerParCtrlS() {
+        DossierJeu d;
+        d.Ensemble("SET", Trois);
+        Session s(d);
+        s.OuvreNiveau(2);
+        Action(*s.f, "DupliquerNiv")->trigger();
+        QCOMPARE(NumeroNiveau(s.Niveau()), 4);
+        QCOMPARE(Etiquette(*s.f, "LabelLevel")->text(), QString("Niveau n° 4"));
+        QVERIFY(Bouton(*s.f, "SaveLevSB")->isEnabled());
+        QCOMPARE(Colonne(d, 3), 4); // nothing written yet
+        s.f->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(s.f.get()));
+        RepondMessage("Oui");
+        const QStringList messages =
+            MessagesPendant([&] { QTest::keyClick(s.f.get(), Qt::Key_S, Qt::ControlModifier); });
+        QCOMPARE(messages, QStringList({"Ce niveau est identique au niveau 2."}));
+        QCOMPARE(d.lit("niveaux/SET.niv").size(), 4u * 52u);
+        QCOMPARE(Colonne(d, 4), 3);
+        QVERIFY(!Bouton(*s.f, "SaveLevSB")->isEnabled());
+        QVERIFY(!Action(*s.f, "EnregistrerM")->isEnabled());
+    }
+
+    // Level 1 moved to the end: the others move up, each with its solution, and the open level
+    // follows to its new number.
+    void deplacerUnNiveauAvecSaSolution() {
+        DossierJeu d;
+        d.Ensemble("SET", Trois);
+        Solution(d, 1, 1);
+        Solution(d, 3, 3);
+        const int codes1 = CodesStockes(d, 1), codes3 = CodesStockes(d, 3);
+        Session s(d);
+        s.OuvreNiveau(1);
+        s.Numero(3);
+        Action(*s.f, "DeplacerNiv")->trigger();
+        QCOMPARE(NumeroNiveau(s.Niveau()), 3);
+        QCOMPARE(Etiquette(*s.f, "LabelLevel")->text(), QString("Niveau n° 3"));
+        QCOMPARE((std::vector<int>{Colonne(d, 1), Colonne(d, 2), Colonne(d, 3)}),
+                 (std::vector<int>{3, 4, 2}));
+        QCOMPARE(CodesStockes(d, 3), codes1);
+        QCOMPARE(CodesStockes(d, 2), codes3);
+        QCOMPARE(CodesStockes(d, 1), 0);
+        // Its solution still replays it: one move right collects its gem.
+        QVERIFY(Action(*s.f, "VoirSolution")->isEnabled());
+        Action(*s.f, "VoirSolution")->trigger();
+        QVERIFY(Controle<QWidget>(*s.f, "SolucePanel")->isVisible());
+        Bouton(*s.f, "PauseSB")->click();
+        auto* lecteur = s.f->findChild<TLecteurSoluce*>();
+        for (int i = 0; i < 3 && !NiveauFini(s.f->NiveauSoluce().Niveau()); ++i)
+            lecteur->JoueSoluce();
+        QVERIFY(NiveauFini(s.f->NiveauSoluce().Niveau()));
+        Bouton(*s.f, "EjectSB")->click();
+        QCOMPARE(s.f->VueCourante(), TMainForm::Vue::Editeur);
+        QVERIFY(Controle<QWidget>(*s.f, "EditNivPanel")->isVisible());
+    }
+
+    // F8 tests the open level without asking its number; stopping opens it again.
+    void testerCeNiveauPuisLeRetrouver() {
+        DossierJeu d;
+        d.Ensemble("SET", Trois);
+        Session s(d);
+        s.OuvreNiveau(2);
+        s.f->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(s.f.get()));
+        QTest::keyClick(s.f.get(), Qt::Key_F8);
+        QCOMPARE(s.f->VueCourante(), TMainForm::Vue::Test);
+        QCOMPARE(NumeroNiveau(s.e->NiveauTeste().Niveau()), 2);
+        Action(*s.f, "Stopperletest1")->trigger();
+        QCOMPARE(s.f->VueCourante(), TMainForm::Vue::Editeur);
+        QCOMPARE(NumeroNiveau(s.Niveau()), 2);
+        QVERIFY(Controle<QWidget>(*s.f, "EditNivPanel")->isVisible());
+    }
+
+    // The set dialog says why OK stays off when the passwords differ; the deletion question
+    // names the set.
+    void questionsQuiDisentPourquoi() {
+        DossierJeu d;
+        d.Ensemble("SET", Trois);
+        Session s(d);
+        Bouton(*s.f, "EditeurSB")->click();
+        QStringList raisons;
+        QuandDialogue([&](QWidget* w) {
+            Tape(w->findChild<QLineEdit*>("Edit4"), "NOUVEAU");
+            Tape(w->findChild<QLineEdit*>("Edit2"), "AB");
+            raisons << w->findChild<QLabel*>("RaisonMotDePasse")->text();
+            Tape(w->findChild<QLineEdit*>("Edit3"), "AC");
+            raisons << w->findChild<QLabel*>("RaisonMotDePasse")->text();
+            raisons << (w->findChild<QPushButton*>("OkBtn")->isEnabled() ? "OK" : "pas OK");
+            w->findChild<QLineEdit*>("Edit3")->setText("AB");
+            raisons << w->findChild<QLabel*>("RaisonMotDePasse")->text();
+            Clique(w, "BitBtn2");
+        });
+        Bouton(*s.f, "CreerEnsSB")->click();
+        QCOMPARE(raisons, QStringList({"", "Les mots de passe diffèrent", "pas OK", ""}));
+        QString question;
+        QuandDialogue([&](QWidget* w) {
+            RepondMessage("Non", &question);
+            QTest::keyClick(w->findChild<QListWidget*>("FileListBox1"), Qt::Key_Return);
+        });
+        Action(*s.f, "Supprniv")->trigger();
+        QCOMPARE(question,
+                 QString("Êtes-vous sûr de vouloir supprimer l'ensemble de niveaux « SET » ?"));
+        QVERIFY(std::filesystem::exists(d.chemin() / "niveaux/SET.niv"));
+    }
+
+    // PageUp on the first level and PageDown on the last are off.
+    void pagesAuxBoutsDeLEnsemble() {
+        DossierJeu d;
+        d.Ensemble("SET", Trois);
+        Session s(d);
+        s.OuvreNiveau(1);
+        QVERIFY(!Action(*s.f, "NiveauPrecedent")->isEnabled());
+        QVERIFY(Action(*s.f, "NiveauSuivant")->isEnabled());
+        Action(*s.f, "NiveauSuivant")->trigger();
+        Action(*s.f, "NiveauSuivant")->trigger();
+        QCOMPARE(NumeroNiveau(s.Niveau()), 3);
+        QVERIFY(Action(*s.f, "NiveauPrecedent")->isEnabled());
+        QVERIFY(!Action(*s.f, "NiveauSuivant")->isEnabled());
+    }
+};
+
+QTEST_MAIN(TestConfort)
+#include "test_confort.moc"

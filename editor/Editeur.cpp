@@ -18,7 +18,9 @@ TEditeur::TEditeur(HoteEditeur& hote, const PlaceEditeur& place)
     : QObject(place.fenetre), hote_(hote), fenetre_(place.fenetre), peintre_(place.peintre),
       touches_(place.touches), modele_(std::make_unique<TModeleEditeur>()) {
     setObjectName("Editeur");
-    vue_ = new TVueEditeur(*modele_, place, [this](CommandeEditeur c) { Execute(c); });
+    vue_ = new TVueEditeur(
+        *modele_, place, [this](CommandeEditeur c) { Execute(c); },
+        [this](int32_t numero) { VignetteClick(numero); });
     verification_ = new TVerificationEnFond(this);
     connect(verification_, &TVerificationEnFond::Progression, this,
             [this](const ProgressionSolveur& p) {
@@ -110,6 +112,7 @@ void TEditeur::ModeleChange() {
 
 void TEditeur::EditeurSBClick() {
     modele_->FermeEnsemble();
+    vue_->MontreVignettes({});
     vue_->ChangeEcran(TVueEditeur::Ecran::Edition);
     AnnuleVerification();
 }

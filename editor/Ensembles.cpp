@@ -25,6 +25,7 @@ void TEditeur::CreerEnsSBClick() {
                           Vers1252(des.Edit1->text()), Vers1252(des.Edit2->text()), true);
         AnnuleVerification();
         modele_->OuvreEnsemble(nouveau.NomFichier, 0);
+        CompteOuvert();
     });
 }
 
@@ -46,6 +47,7 @@ void TEditeur::ChargeNivSBClick() {
         CompteNiveaux(hote_.Jeu(), candidat, true);
         AnnuleVerification();
         modele_->OuvreEnsemble(candidat.NomFichier, NombreNiveaux(candidat));
+        CompteOuvert();
     });
 }
 

@@ -16,10 +16,30 @@
 namespace zorvane {
 
 int TEditeur::CompteOuvert() {
-    TNiveau compte = modele_->Niveau();
-    CompteNiveaux(hote_.Jeu(), compte, false);
-    modele_->ChangeNombre(NombreNiveaux(compte));
-    return NombreNiveaux(compte);
+    TNiveau niveau = modele_->Niveau();
+    CompteNiveaux(hote_.Jeu(), niveau, false);
+    const int nombre = NombreNiveaux(niveau);
+    modele_->ChangeNombre(nombre);
+    std::vector<TVignette> vignettes;
+    TSoluce index;
+    index.NomFichier = niveau.NomFichier;
+    for (int32_t numero = 1; numero <= nombre; ++numero) {
+        niveau.Numero = numero;
+        LitNiveau(hote_.Jeu(), niveau);
+        LitIndex(hote_.Jeu(), index, numero);
+        vignettes.push_back({niveau, CoupsDesCodes(index.Index.NbCodes)});
+    }
+    vue_->MontreVignettes(vignettes);
+    return nombre;
+}
+
+void TEditeur::VignetteClick(int32_t numero) {
+    Commande(fenetre_, [&] {
+        if (numero == modele_->Niveau().Numero)
+            return;
+        EnregistrerNiv(true);
+        OuvreNiveau(numero);
+    });
 }
 
 // The model's level on the board with painting on; the check of an earlier painting is dropped.
@@ -100,6 +120,7 @@ void TEditeur::DeplacerClick() {
         hote_.NiveauDeplace(modele_->Ensemble(), de, vers);
         modele_->NiveauDeplace(de, vers);
         LitSolution();
+        CompteOuvert();
     });
 }
 

@@ -121,6 +121,7 @@ void TEditeur::OffreOptimum() {
     LitIndex(hote_.Jeu(), lecteur, n.Numero);
     EnregistreSoluce(hote_.Jeu(), j, n.Numero, CopieIndex(lecteur));
     LitSolution();
+    CompteOuvert();
 }
 
 // The open level's stored solution replayed from the level as stored, with the solution

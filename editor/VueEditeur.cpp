@@ -84,7 +84,8 @@ QString TexteManque(const TManque& m) {
 }
 
 TVueEditeur::TVueEditeur(TModeleEditeur& modele, const PlaceEditeur& place,
-                         std::function<void(CommandeEditeur)> demande)
+                         std::function<void(CommandeEditeur)> demande,
+                         std::function<void(int32_t)> ouvre)
     : QObject(place.fenetre), modele_(modele), demande_(std::move(demande)),
       fenetre_(place.fenetre), PanelEdit(place.PanelEdit), EditNivPanel(place.EditNivPanel),
       ImgFond(place.ImgFond), LabelLevel(place.LabelLevel), peintre_(place.peintre) {
@@ -92,7 +93,15 @@ TVueEditeur::TVueEditeur(TModeleEditeur& modele, const PlaceEditeur& place,
     ConstruitMenus();
     ConstruitPalette();
     ConstruitSouris();
+    // In the room the switch image leaves free in the editor view, above the palette.
+    vignettes_ = new TVignettes(EditNivPanel->parentWidget(), std::move(ouvre));
+    vignettes_->setGeometry(698, 52, 94, 248);
     Rafraichit();
+}
+
+void TVueEditeur::MontreVignettes(const std::vector<TVignette>& niveaux) {
+    vignettes_->Montre(niveaux);
+    vignettes_->Selectionne(modele_.Niveau().Numero);
 }
 
 void TVueEditeur::Relie(QObject* emetteur, CommandeEditeur c) {
@@ -390,6 +399,8 @@ void TVueEditeur::RafraichitPlateau() {
     const bool niveau = modele_.NiveauOuvert();
     PanelEdit->setVisible(edition);
     EditNivPanel->setVisible(edition && niveau);
+    vignettes_->setVisible(edition && modele_.EnsembleOuvert());
+    vignettes_->Selectionne(modele_.Niveau().Numero);
     if (!edition)
         return;
     if (niveau) {

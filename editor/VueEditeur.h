@@ -4,6 +4,7 @@
 #pragma once
 
 #include "ModeleEditeur.h"
+#include "Vignettes.h"
 
 #include <QList>
 #include <QObject>
@@ -67,8 +68,9 @@ class TVueEditeur : public QObject {
         Solution, // a replay: the editor's commands wait for its eject
     };
 
+    // `ouvre`: a thumbnail clicked, to open that level.
     TVueEditeur(TModeleEditeur& modele, const PlaceEditeur& place,
-                std::function<void(CommandeEditeur)> demande);
+                std::function<void(CommandeEditeur)> demande, std::function<void(int32_t)> ouvre);
 
     // Sets every control, and the board while editing, from the model.
     void Rafraichit();
@@ -78,6 +80,7 @@ class TVueEditeur : public QObject {
     // The progress line of a check: `enCours` shows its Annuler button.
     void MontreVerification(const QString& texte, bool enCours);
     void ActiveAnnulerTest(bool actif);
+    void MontreVignettes(const std::vector<TVignette>& niveaux);
     // Frames these cells (row * 16 + column) while the painting stays as it is now.
     void Encadre(const std::vector<int>& cases);
 
@@ -143,6 +146,7 @@ class TVueEditeur : public QObject {
     QAction* OutilMS[NbOutils];
     QRadioButton* OutilRB[NbOutils];
     QLabel* OutilImg[NbOutils];
+    TVignettes* vignettes_; // the open set's levels, beside the board
 };
 
 } // namespace zorvane

@@ -57,7 +57,9 @@ class TEditeur : public QObject {
     void NiveauVoisin(int pas);       // PageUp (-1), PageDown (+1)
     void OuvreNiveau(int32_t numero); // reads a stored level and opens it for painting
     void GoEdit();                    // the model's level on the board, painting on
-    int CompteOuvert();               // the open set's level count, read again into the model
+    // The open set's level count read again into the model, and its thumbnails.
+    int CompteOuvert();
+    void VignetteClick(int32_t numero); // opens that level, asking to save the open one first
     void RetourMainMenuClick();
     void DupliquerClick();
     void DeplacerClick();

@@ -157,6 +157,44 @@ class TestConfort : public QObject {
         QVERIFY(std::filesystem::exists(d.chemin() / "niveaux/SET.niv"));
     }
 
+    // The strip of thumbnails follows a save and an erase, shows the stored solutions in moves,
+    // and a click opens its level.
+    void vignettesDeLEnsemble() {
+        DossierJeu d;
+        d.Ensemble("SET", Trois);
+        Solution(d, 2, 0);
+        Session s(d);
+        Bouton(*s.f, "EditeurSB")->click();
+        s.Ouvre(0, "MDP");
+        auto* vignettes = Controle<QListWidget>(*s.f, "Vignettes");
+        auto textes = [vignettes] {
+            QStringList t;
+            for (int i = 0; i < vignettes->count(); ++i)
+                t << vignettes->item(i)->text();
+            return t;
+        };
+        QVERIFY(vignettes->isVisible());
+        QCOMPARE(textes(), QStringList({"N° 1", "N° 2\n1 coup", "N° 3"}));
+        QTest::mouseClick(vignettes->viewport(), Qt::LeftButton, {},
+                          vignettes->visualItemRect(vignettes->item(2)).center());
+        QCOMPARE(NumeroNiveau(s.Niveau()), 3);
+        QVERIFY(vignettes->item(2)->isSelected());
+        Action(*s.f, "Creerniv")->trigger();
+        s.Peint(0, {{0, 0}});
+        s.Peint(1, {{0, 2}});
+        s.Peint(2, {{9, 0}});
+        s.Sauve();
+        QCOMPARE(textes(), QStringList({"N° 1", "N° 2\n1 coup", "N° 3", "N° 4"}));
+        QuandDialogue([](QWidget* w) {
+            RepondMessage("Oui");
+            QTest::keyClicks(w->findChild<QLineEdit*>("Edit"), "1");
+            Clique(w, "Ok");
+        });
+        MessagesPendant([&] { Action(*s.f, "EffaceNiv")->trigger(); });
+        QCOMPARE(textes(), QStringList({"N° 1\n1 coup", "N° 2", "N° 3"}));
+        QVERIFY(vignettes->item(2)->isSelected()); // the open level, renumbered
+    }
+
     // PageUp on the first level and PageDown on the last are off.
     void pagesAuxBoutsDeLEnsemble() {
         DossierJeu d;

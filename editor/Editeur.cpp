@@ -24,9 +24,9 @@ TEditeur::TEditeur(HoteEditeur& hote, const PlaceEditeur& place)
     verification_ = new TVerificationEnFond(this);
     connect(verification_, &TVerificationEnFond::Progression, this,
             [this](const ProgressionSolveur& p) {
-                vue_->MontreVerification("Vérification : pas de solution de moins de " +
-                                             EnCoups(CoupsDesCodes(p.borne)),
-                                         true);
+                // No solution is shorter than the bound: "at least" that many moves.
+                vue_->MontreVerification(
+                    "Vérification en cours : au moins " + EnCoups(CoupsDesCodes(p.borne)), true);
             });
     connect(verification_, &TVerificationEnFond::Terminee, this,
             [this](const TNiveau& n, const ResultatSolveur& r) { ReponseVerification(n, r); });

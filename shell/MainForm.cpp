@@ -3,6 +3,7 @@
 #include "AboutBox.h"
 #include "Aide.h"
 #include "Audio.h"
+#include "BarreDeTitre.h"
 #include "BarreMenus.h"
 #include "Editeur.h"
 #include "Erreur.h"
@@ -49,6 +50,7 @@ TMainForm::TMainForm(const QString& donnees, const QString& joueur, const TDelai
     setWindowTitle("Zorvane");
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    DemandeBarreDeTitre(this, BarreDeTitre::MenuEtReduction);
     QFont police = font();
     police.setPixelSize(11);
     setFont(police);

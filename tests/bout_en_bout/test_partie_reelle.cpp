@@ -395,8 +395,9 @@ class MontageLectureSeule {
     bool monte_ = false, ok_ = false;
 };
 
-// The game installed by cmake --install, its data replaced by the fixture's (graphics, options,
-// the set TINY), the prefix mounted read-only: the player's files all go to XDG_DATA_HOME.
+// The game installed by cmake --install (a prefix outside /usr: the executable in <prefix>/bin),
+// its data replaced by the fixture's (graphics, options, the set TINY), the prefix mounted
+// read-only: the player's files all go to XDG_DATA_HOME.
 TEST_F(PartieReelle, InstalledUnderAReadOnlyPrefix) {
     if (CMake.isEmpty())
         GTEST_SKIP() << "no build folder given: the installed game is not tried";
@@ -408,7 +409,7 @@ TEST_F(PartieReelle, InstalledUnderAReadOnlyPrefix) {
     ASSERT_TRUE(Lance(CMake, {"--install", Construction, "--prefix", prefixe}, &sortie))
         << sortie.toStdString();
     const fs::path donnees = installe.chemin() / "share/games/zorvane";
-    ASSERT_TRUE(fs::is_regular_file(installe.chemin() / "games/zorvane"));
+    ASSERT_TRUE(fs::is_regular_file(installe.chemin() / "bin/zorvane"));
     fs::remove_all(donnees / "niveaux");
     fs::remove(donnees / "options.dat");
     fs::copy(d.chemin() / "niveaux", donnees / "niveaux", fs::copy_options::recursive);
@@ -419,7 +420,7 @@ TEST_F(PartieReelle, InstalledUnderAReadOnlyPrefix) {
     MontageLectureSeule montage(prefixe);
     if (!montage.ok())
         GTEST_SKIP() << "the system refuses the read-only mount: " << montage.refus().toStdString();
-    JoueDeuxParties(prefixe + "/games", QString::fromStdString(xdg.chemin().string()),
+    JoueDeuxParties(prefixe + "/bin", QString::fromStdString(xdg.chemin().string()),
                     xdg.chemin() / "zorvane", optionsAvant);
     EXPECT_EQ(installe.contenu(), livre);
 }

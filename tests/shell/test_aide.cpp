@@ -54,6 +54,7 @@ class TestAide : public QObject {
         QTRY_COMPARE(Texte(*f, "OptimumLabel"), QString("Optimum : %1").arg(optimum));
         QCOMPARE(Action(*f, "IndiceM")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_I));
         QCOMPARE(Bouton(*f, "IndiceSB")->toolTip(), QString("Indice"));
+        QVERIFY(!Bouton(*f, "IndiceSB")->icon().pixmap(32).isNull());
 
         QTest::keyClick(f.get(), Qt::Key_I, Qt::ControlModifier);
         QTRY_COMPARE(Texte(*f, "AideLabel"),

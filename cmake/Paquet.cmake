@@ -6,24 +6,33 @@ set(CPACK_PACKAGE_NAME zorvane)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "Équipe Zorvane")
 set(CPACK_PACKAGE_CONTACT "${ZORVANE_MAINTENEUR}")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "jeu de réflexion : la boule, le carré et les zelmites")
+# English, the language Debian's descriptions are translated from; the game itself speaks French.
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "puzzle game: steer a ball and a square to collect the gems")
 set(CPACK_PACKAGE_DESCRIPTION [[
-Sur un plateau de 16 cases sur 12, vous dirigez deux pièces, une boule et
-un carré, l'une après l'autre. Une pièce glisse jusqu'au bord, à un mur ou à
-l'autre pièce ; la boule ramasse les zelmites qu'elle traverse et une
-zelmite arrête le carré. Le jeu enregistre la plus courte solution de chaque
-niveau et peut la rejouer ; son éditeur crée de nouveaux ensembles de
-niveaux.]])
+On a board of 16 by 12 cells, you steer two pieces, a ball and a square, one
+at a time. A piece slides until the edge, a wall or the other piece stops it;
+the ball collects the gems it crosses, and a gem stops the square. The game
+records the shortest solution of each level and can replay it; its level
+editor makes new level sets. The game's texts are in French.]])
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://zorvane.org")
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${ZORVANE_MAINTENEUR}")
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "timgm6mb-soundfont, qt6-qpa-plugins")
+# The audio libraries are loaded at run time (dlopen), which dpkg-shlibdeps cannot see.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "timgm6mb-soundfont, qt6-qpa-plugins, libsdl2-mixer-2.0-0, libsdl2-2.0-0, libasound2")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_STRIP_FILES ON)
 # The desktop entry is written with the final prefix, /usr, not the packaging folder's.
 set(CPACK_SET_DESTDIR ON)
 set(CPACK_INSTALL_PREFIX /usr)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+# Reproducible: every file of the package dated from the last commit (see Reproductible.cmake.in).
+execute_process(COMMAND date -u -d "${ZORVANE_DATE_CHANGELOG}" +%s
+                OUTPUT_VARIABLE ZORVANE_EPOQUE_CHANGELOG OUTPUT_STRIP_TRAILING_WHITESPACE)
+configure_file(${PROJECT_SOURCE_DIR}/cmake/Reproductible.cmake.in
+               ${CMAKE_BINARY_DIR}/CPackReproductible.cmake @ONLY)
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_BINARY_DIR}/CPackReproductible.cmake)
 include(CPack)

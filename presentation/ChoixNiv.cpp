@@ -1,5 +1,8 @@
 #include "ChoixNiv.h"
 
+#include "BarreDeTitre.h"
+#include "Ensemble.h"
+
 #include "ListeAChoix.h"
 #include "Messages.h"
 #include "Texte.h"
@@ -13,6 +16,7 @@ TChoisiNiv::TChoisiNiv(const QString& dossierJeu, QWidget* parent)
     // A title bar without icons: the dialog closes through its own buttons.
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setObjectName("ChoisiNiv");
+    DemandeBarreDeTitre(this, BarreDeTitre::SansBouton);
     setWindowTitle("Double-cliquez sur le fichier à charger");
     const int largeur = LargeurPourLeTitre(windowTitle(), 241);
     setFixedSize(largeur, 262);
@@ -46,9 +50,12 @@ void TChoisiNiv::Choisit(int ligne) {
 
 QStringList FichiersNiveaux(const QString& dossierJeu) {
     QStringList fichiers;
+    // The set's files are opened under "<name>.niv": "<name>.NIV" is not one of them.
     for (const QString& f :
-         QDir(dossierJeu + "/niveaux").entryList({"*.niv"}, QDir::Files, QDir::Name))
-        if (Vers1252Exact(f))
+         QDir(dossierJeu + "/niveaux")
+             .entryList({"*.niv"}, QDir::Files | QDir::CaseSensitive, QDir::Name))
+        if (const std::optional<std::string> nom = Vers1252Exact(f.chopped(4));
+            nom && NomEnsembleValide(*nom))
             fichiers << f;
     return fichiers;
 }

@@ -21,7 +21,8 @@ class TChoisiNiv : public QDialog {
 };
 
 // The level files ("*.niv") of the niveaux folder, sorted, whose set name the records can hold:
-// a name with a character outside Windows-1252 could be neither opened nor played.
+// a name longer than 8 characters, or with a character outside Windows-1252, would be cut or
+// changed on its way into a record and then stand for another set, or for none.
 QStringList FichiersNiveaux(const QString& dossierJeu);
 
 // Runs the chooser as the callers do: none listed gives the "no set" message and false; with

@@ -35,7 +35,19 @@ class RechercheGraph {
 
 // Loads one bitmap of a set; a tile drawn transparent takes the colour of its bottom-left pixel
 // (white for a two-colour bitmap) as see-through. Throws ErreurES when the file cannot be read.
+// For a screen of `ratio` device pixels per pixel above 1, the picture comes at the screen's
+// resolution (see AHauteResolution), its device pixel ratio set so that it keeps the bitmap's
+// size in pixels.
 QPixmap ChargeBitmap(const QString& dossierJeu, const QString& nom, char terminaison,
-                     bool transparent);
+                     bool transparent, double ratio = 1.0);
+
+// The picture of a bitmap for a screen of `ratio` device pixels per pixel: drawn from the set's
+// high-resolution variant <nom><terminaison>@2x.png or @3x.png (the coarsest at least as fine
+// as the screen, else the finest) when the set has one of exactly 2 or 3 times the bitmap's
+// size, else from the bitmap itself; then scaled smoothly, never by repeating pixels, to the
+// bitmap's size times the ratio, rounded up. `bitmap` is the loaded bitmap, see-through where
+// it is transparent.
+QImage AHauteResolution(const QImage& bitmap, const QString& dossierJeu, const QString& nom,
+                        char terminaison, double ratio);
 
 } // namespace zorvane

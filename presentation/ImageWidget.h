@@ -1,4 +1,6 @@
-// An image control: it owns a pixmap, drawing goes to the pixmap, and the widget paints it.
+// An image control: it owns a pixmap, drawing goes to the pixmap, and the widget paints it. The
+// pixmap has the screen's device pixels (its device pixel ratio is the screen's), so what is
+// drawn at a high-density screen's resolution stays sharp; drawing is in the widget's pixels.
 #pragma once
 
 #include <QPainter>
@@ -10,7 +12,9 @@ namespace zorvane {
 
 class ImageWidget : public QWidget {
   public:
-    ImageWidget(QSize taille, QWidget* parent) : QWidget(parent), image_(taille) {
+    ImageWidget(QSize taille, QWidget* parent)
+        : QWidget(parent), image_(taille * devicePixelRatioF()) {
+        image_.setDevicePixelRatio(devicePixelRatioF());
         image_.fill(palette().color(QPalette::Button));
         setFixedSize(taille);
     }

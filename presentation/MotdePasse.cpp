@@ -1,5 +1,6 @@
 #include "MotdePasse.h"
 
+#include "BarreDeTitre.h"
 #include "Champs.h"
 #include "Messages.h"
 #include "Texte.h"
@@ -13,6 +14,7 @@ TPasswordDlg::TPasswordDlg(Mode mode, QWidget* parent)
     // A title bar without icons: the dialog closes through its own buttons.
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setObjectName("PasswordDlg");
+    DemandeBarreDeTitre(this, BarreDeTitre::SansBouton);
     setWindowTitle("Mot de passe");
     setFixedSize(233, 153);
     auto* Label1 = new QLabel("Veuillez saisir le mot de passe :", this);

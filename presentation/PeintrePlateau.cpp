@@ -4,6 +4,29 @@
 
 namespace zorvane {
 
+namespace {
+
+QRectF Cellule(int x, int y) {
+    return QRectF(x * TailleCase, y * TailleCase, TailleCase, TailleCase);
+}
+
+// A tile drawn whole on cell (x, y). At a ratio that is not a whole number the tile's pixels
+// do not fall on the screen's: they are blended, never repeated.
+void PoseSurCase(QPainter& p, int x, int y, const QPixmap& tuile) {
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawPixmap(Cellule(x, y), tuile, QRectF(tuile.rect()));
+}
+
+// The part of the background under cell (x, y); the source is in the picture's own pixels.
+void FondDeCase(QPainter& p, int x, int y, const QPixmap& fond) {
+    const QRectF cellule = Cellule(x, y);
+    const double r = fond.devicePixelRatio();
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawPixmap(cellule, fond, QRectF(cellule.topLeft() * r, cellule.size() * r));
+}
+
+} // namespace
+
 TPeintrePlateau::TPeintrePlateau(ImageWidget& plateau, QObject* parent)
     : QObject(parent), plateau_(plateau) {
     // After each step's pause: the next step, or the end once the piece stands on its cell.
@@ -15,6 +38,10 @@ TPeintrePlateau::TPeintrePlateau(ImageWidget& plateau, QObject* parent)
     });
 }
 
+double TPeintrePlateau::Ratio() const {
+    return plateau_.image().devicePixelRatio();
+}
+
 void TPeintrePlateau::Dessine(const TNiveau& niveau) {
     QPainter p(&plateau_.image());
     p.drawPixmap(0, 0, tuiles_.Fond);
@@ -22,12 +49,12 @@ void TPeintrePlateau::Dessine(const TNiveau& niveau) {
         for (uint8_t y = 0; y < NbLignes; ++y) {
             const char c = LitCase(niveau, x, y);
             if (c == CaseZelmite)
-                p.drawPixmap(x * TailleCase, y * TailleCase, tuiles_.Zelmite);
+                PoseSurCase(p, x, y, tuiles_.Zelmite);
             else if (c == CaseMur)
-                p.drawPixmap(x * TailleCase, y * TailleCase, tuiles_.Mur);
+                PoseSurCase(p, x, y, tuiles_.Mur);
         }
-    p.drawPixmap(niveau.PosBoule.x * TailleCase, niveau.PosBoule.y * TailleCase, tuiles_.Boule);
-    p.drawPixmap(niveau.PosCarre.x * TailleCase, niveau.PosCarre.y * TailleCase, tuiles_.Carre);
+    PoseSurCase(p, niveau.PosBoule.x, niveau.PosBoule.y, tuiles_.Boule);
+    PoseSurCase(p, niveau.PosCarre.x, niveau.PosCarre.y, tuiles_.Carre);
     p.end();
     Rafraichit();
 }
@@ -42,15 +69,14 @@ void TPeintrePlateau::DessineFond() {
 
 void TPeintrePlateau::DessineCase(int x, int y, const QPixmap* tuile) {
     QPainter p(&plateau_.image());
-    p.drawPixmap(QPoint(x * TailleCase, y * TailleCase), tuiles_.Fond,
-                 QRect(x * TailleCase, y * TailleCase, TailleCase, TailleCase));
+    FondDeCase(p, x, y, tuiles_.Fond);
     if (tuile)
-        p.drawPixmap(x * TailleCase, y * TailleCase, *tuile);
+        PoseSurCase(p, x, y, *tuile);
 }
 
 void TPeintrePlateau::PoseTuile(int x, int y, const QPixmap& tuile) {
     QPainter p(&plateau_.image());
-    p.drawPixmap(x * TailleCase, y * TailleCase, tuile);
+    PoseSurCase(p, x, y, tuile);
 }
 
 void TPeintrePlateau::Rafraichit() {

@@ -1,5 +1,7 @@
 // The board image of a level: drawn whole, tile by tile, and the slide of a move shown cell by
 // cell from what the move returned. It only draws: the level record is never written here.
+// The board image and the tiles may have more device pixels than pixels (a high-density screen):
+// the painter works in pixels, and the tiles land on the screen's own pixels.
 #pragma once
 
 #include "NiveauEnJeu.h"
@@ -27,6 +29,8 @@ class TPeintrePlateau : public QObject {
 
     TTuiles& Tuiles() { return tuiles_; }
     const TTuiles& Tuiles() const { return tuiles_; }
+    // Device pixels per pixel of the board image: the resolution to load the tiles at.
+    double Ratio() const;
 
     // The whole board: background, gems and walls, then the ball and the square.
     void Dessine(const TNiveau& niveau);

@@ -1,5 +1,6 @@
 #include "Touches.h"
 
+#include <QChar>
 #include <QKeyEvent>
 
 namespace zorvane {
@@ -134,18 +135,26 @@ constexpr Place Places[] = {
     {59, 188}, {60, 190}, {61, 191}, // , . /
 };
 
+// A letter of another alphabet, or a Latin letter beyond A-Z (ß, ö, ù): its key is then read by
+// its place, as it would be on a US keyboard.
+bool AutreLettre(int cle) {
+    return cle > 0x7F && cle <= 0x10FFFF && QChar::isLetter(char32_t(cle));
+}
+
 uint16_t CodeDeLaPlace(uint32_t cle) {
     for (const Place& p : Places)
         if (p.cle == cle)
             return p.code;
     return 0;
 }
-
 } // namespace
 
-// The digits and letters are keys at a place, whatever the layout prints on them: the native
-// key code tells the place, so that AZERTY, QWERTZ and QWERTY keyboards give the same codes.
-// Events without one (synthesised, or from another platform) are read by the key they carry.
+// A letter key gives the letter it types in the active layout (A-Z, Shift or not), so that the
+// keys and the hidden code are typed by their letters on any keyboard. The digit row is read by
+// its place, which the native key code tells: an unshifted AZERTY row types &é"'(... and still
+// gives digits. Keys that type a letter of another alphabet fall back to their place, and so do
+// punctuation keys at a place that holds no letter on a US keyboard. Events without a native
+// code (synthesised, or from another platform) are read by the key they carry.
 uint16_t CodeVirtuel(const QKeyEvent* evenement) {
     const int cle = evenement->key();
     if (evenement->modifiers() & Qt::KeypadModifier) {
@@ -153,8 +162,12 @@ uint16_t CodeVirtuel(const QKeyEvent* evenement) {
         if (const uint16_t code = CodeDuPaveNumerique(cle))
             return code;
     }
-    if (const uint16_t code = CodeDeLaPlace(evenement->nativeScanCode()))
-        return code;
+    if (cle >= Qt::Key_A && cle <= Qt::Key_Z)
+        return uint16_t(cle);
+    const uint16_t place = CodeDeLaPlace(evenement->nativeScanCode());
+    const bool placeDeLettre = place >= 'A' && place <= 'Z';
+    if (place != 0 && (!placeDeLettre || AutreLettre(cle)))
+        return place;
     return CodeDeTouche(cle);
 }
 

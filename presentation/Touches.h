@@ -17,8 +17,9 @@ struct TTouches {
     bool operator==(const TTouches&) const = default;
 };
 
-// The virtual-key code of a key event: letters 65-90, digits 48-57, space 32, arrows 37-40,
-// keypad 96-111, F1-F12 112-123, and the usual codes of the other keys; 0 for a key without one.
+// The virtual-key code of a key event: letters 65-90 by the letter typed in the active layout,
+// digits 48-57 by their place on the keyboard, space 32, arrows 37-40, keypad 96-111, F1-F12
+// 112-123, and the usual codes of the other keys; 0 for a key without one.
 uint16_t CodeVirtuel(const QKeyEvent* evenement);
 
 // What a key does in play: a switch of piece, or a step (dx, dy), (0, 0) for any other key.

@@ -4,7 +4,8 @@ set -euo pipefail
 paquets=(cmake g++ make pkg-config qt6-base-dev qt6-qpa-plugins libgl-dev
          libsdl2-mixer-dev libasound2-dev timgm6mb-soundfont dpkg-dev
          libgtest-dev libgmock-dev libbenchmark-dev
-         xvfb xauth xdotool fonts-dejavu-core libxcb1-dev)
+         xvfb xauth xdotool fonts-dejavu-core libxcb1-dev
+         appstream desktop-file-utils devscripts)
 manquants=()
 for p in "${paquets[@]}"; do
     if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then

@@ -1,5 +1,6 @@
 #include "Charge.h"
 
+#include "BarreDeTitre.h"
 #include "Champs.h"
 #include "FPlayer.h"
 #include "ListeAChoix.h"
@@ -14,6 +15,7 @@ TChargement::TChargement(const std::filesystem::path& jeu, QWidget* parent) : QD
     setObjectName("Chargement");
     setWindowTitle("Double-cliquez sur l'enregistrement à charger");
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    DemandeBarreDeTitre(this, BarreDeTitre::SansBouton);
     const int largeur = LargeurPourLeTitre(windowTitle(), 225);
     setFixedSize(largeur, 262);
     ListBox1 = new ListeAChoix(this);

@@ -108,7 +108,8 @@ void TMainForm::ConstruitControles() {
 
     lecteur_ = new TLecteurSoluce(*this, client);
     compte_ = new TCompteARebours(frappe_, this);
-    connect(compte_, &TCompteARebours::BulleChangee, SolutionSB, &QToolButton::setToolTip);
+    connect(compte_, &TCompteARebours::BulleChangee, SolutionSB,
+            [this](const QString& bulle) { ChangeBulle(SolutionSB, bulle); });
     connect(compte_, &TCompteARebours::SolutionDisponible, SolutionSB, &QToolButton::setEnabled);
 
     connect(NouveauSB, &QToolButton::clicked, this, EnCommande(this, [this] { NouveauMClick(); }));

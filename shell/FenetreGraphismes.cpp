@@ -13,12 +13,14 @@ namespace zorvane {
 void TMainForm::ChargeGraphiques() {
     Graphisme1->setText("&Graphisme (actuellement: " + NomGraphisme + ")");
     TTuiles& t = peintre_->Tuiles();
-    t.Fond = ChargeBitmap(DossierDonnees_, NomGraphisme, 'f', false);
+    // At the board's resolution: sharp on a high-density screen.
+    const double ratio = peintre_->Ratio();
+    t.Fond = ChargeBitmap(DossierDonnees_, NomGraphisme, 'f', false, ratio);
     peintre_->DessineFond();
-    t.Boule = ChargeBitmap(DossierDonnees_, NomGraphisme, 'b', true);
-    t.Carre = ChargeBitmap(DossierDonnees_, NomGraphisme, 'c', true);
-    t.Zelmite = ChargeBitmap(DossierDonnees_, NomGraphisme, 'e', true);
-    t.Mur = ChargeBitmap(DossierDonnees_, NomGraphisme, 'm', false);
+    t.Boule = ChargeBitmap(DossierDonnees_, NomGraphisme, 'b', true, ratio);
+    t.Carre = ChargeBitmap(DossierDonnees_, NomGraphisme, 'c', true, ratio);
+    t.Zelmite = ChargeBitmap(DossierDonnees_, NomGraphisme, 'e', true, ratio);
+    t.Mur = ChargeBitmap(DossierDonnees_, NomGraphisme, 'm', false, ratio);
 }
 
 void TMainForm::Graphisme1Click() {

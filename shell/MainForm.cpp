@@ -3,6 +3,7 @@
 #include "AboutBox.h"
 #include "Aide.h"
 #include "Audio.h"
+#include "BarreDeTitre.h"
 #include "BarreMenus.h"
 #include "Editeur.h"
 #include "Erreur.h"
@@ -49,6 +50,7 @@ TMainForm::TMainForm(const QString& donnees, const QString& joueur, const TDelai
     setWindowTitle("Zorvane");
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    DemandeBarreDeTitre(this, BarreDeTitre::MenuEtReduction);
     QFont police = font();
     police.setPixelSize(11);
     setFont(police);
@@ -88,9 +90,10 @@ void TMainForm::showEvent(QShowEvent* e) {
         if (JugeEcran(ecran.width(), ecran.height()) == VerdictEcran::Normal)
             move(ecran.center() - rect().center());
         activateWindow(); // without a window manager, nobody else does
-        // Once the window is on the screen: the audio, and what start-up has to say.
-        QTimer::singleShot(0, this, [this] { OuvreAudio(); });
+        // Once the window is on the screen: what start-up has to say. The audio opens after the
+        // first painting (event), or a little later for a window that is not painted yet.
         QTimer::singleShot(0, this, EnCommande(this, [this] { PremierAffichage(); }));
+        QTimer::singleShot(500, this, [this] { OuvreAudio(); });
     }
 }
 
@@ -118,7 +121,14 @@ bool TMainForm::event(QEvent* e) {
     // closes: keys would still reach it, but none of its menu shortcuts.
     if (e->type() == QEvent::WindowUnblocked && isVisible())
         activateWindow();
-    return QMainWindow::event(e);
+    const bool premierePeinture = e->type() == QEvent::Paint && !peinte_;
+    const bool traite = QMainWindow::event(e);
+    if (premierePeinture) {
+        // The window is on the screen: the audio may take the processor now.
+        peinte_ = true;
+        QTimer::singleShot(0, this, [this] { OuvreAudio(); });
+    }
+    return traite;
 }
 
 void TMainForm::closeEvent(QCloseEvent* e) {

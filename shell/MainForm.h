@@ -268,6 +268,7 @@ class TMainForm : public QMainWindow, public HoteLecteur, public HoteEditeur {
     TPeintrePlateau* peintre_ = nullptr;
     Vue Vue_ = Vue::Jeu;
     bool Active_ = false;
+    bool peinte_ = false;         // the window has been painted once: the audio opens then
     bool ArretExterieur_ = false; // the game is being stopped from outside: nothing is asked
 };
 

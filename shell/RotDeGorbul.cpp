@@ -1,5 +1,6 @@
 #include "RotDeGorbul.h"
 
+#include "BarreDeTitre.h"
 #include "ImageFixe.h"
 
 #include <QCloseEvent>
@@ -10,6 +11,7 @@ namespace zorvane {
 TRotDeGorbul::TRotDeGorbul(QWidget* parent, int delaiMs, std::function<void()> son)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setObjectName("RotDeGorbul");
+    DemandeBarreDeTitre(this, BarreDeTitre::SansBouton);
     setWindowTitle("Gorbul vous dit à bientôt  !!!");
     setFixedSize(241, 169);
     ImageFixe(this, "gorbul.png", {64, 16, 117, 139});

@@ -21,6 +21,10 @@ std::unique_ptr<QLockFile> PrendDossier(const QString& dossier) {
         }
         std::cerr << "zorvane : dossier du jeu sans verrou (" << QFile::encodeName(dossier).data()
                   << ")\n";
+        Information(nullptr, "Le dossier du jeu (" + QDir::toNativeSeparators(dossier) +
+                                 ") ne peut pas être verrouillé : il est peut-être en lecture "
+                                 "seule. Les parties, les solutions et les options risquent de "
+                                 "ne pas y être enregistrées.");
     }
     try {
         AcheveChangements(QFile::encodeName(dossier).toStdString());

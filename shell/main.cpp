@@ -69,6 +69,8 @@ int main(int argc, char* argv[]) {
 
     QApplication application(argc, argv);
     application.setApplicationName("Zorvane");
+    // The desktop entry's name: desktops match the window to its entry and icon by it.
+    application.setDesktopFileName("org.zorvane.Zorvane");
     // No display name: the platform would add it after every dialog's caption.
     application.setWindowIcon(QIcon(":/images/icone.png"));
     // From here a stop signal ends the game with status 0, also while a message waits.

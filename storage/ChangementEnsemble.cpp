@@ -236,7 +236,11 @@ void ChangementEnsemble::valide() {
     const fs::path niveaux = jeu_ / DossierNiveaux;
     SynchroniseDossier(niveaux); // the new versions' names are on disk before the marker
     const std::string texte = TexteMarque(actions);
-    FichierTemporaire marque(jeu_, Marque(base_));
+    // The marker is the game's own business: its errors name the set's file the player knows.
+    FichierTemporaire marque(
+        jeu_, Marque(base_),
+        CheminEnsemble(nom_, etapes_.empty() ? ".niv" : etapes_.front().extension)
+            .generic_string());
     marque.ecrit(texte.data(), texte.size());
     marque.remplace(); // the change takes effect
     prets_.clear();

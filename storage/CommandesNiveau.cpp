@@ -41,6 +41,7 @@ void DeplaceRecord(ChangementEnsemble& c, const fs::path& jeu, const std::string
 
 void SupprimeNiveau(const fs::path& jeu, const TNiveau& n) {
     ChangementEnsemble changement(jeu, n.NomFichier);
+    VerifieTailleIndex(jeu, n.NomFichier);
     EffaceNiveau(changement, jeu, n);
     SupprimeSoluce(changement, jeu, n.NomFichier, n.Numero, true);
     changement.valide();
@@ -48,6 +49,7 @@ void SupprimeNiveau(const fs::path& jeu, const TNiveau& n) {
 
 void EnregistreNiveau(const fs::path& jeu, const TNiveau& n, bool modifie) {
     ChangementEnsemble changement(jeu, n.NomFichier);
+    VerifieTailleIndex(jeu, n.NomFichier);
     EcritNiveau(changement, jeu, n);
     RazSoluce(changement, jeu, n.NomFichier, modifie, n.Numero);
     changement.valide();

@@ -12,7 +12,7 @@
 namespace zorvane {
 
 bool NomEnsembleValide(std::string_view nom) {
-    if (nom.empty() || nom == "." || nom == "..")
+    if (nom.empty() || nom.size() > LongueurNomEnsemble || nom == "." || nom == "..")
         return false;
     for (unsigned char c : nom)
         if (c < 32 || c == '/' || c == '\\' || c == 127 || c == 0x81 || c == 0x8D || c == 0x8F ||
@@ -24,7 +24,10 @@ bool NomEnsembleValide(std::string_view nom) {
 // The name is held in Windows-1252, as in the files; the file system's names are UTF-8.
 fs::path CheminEnsemble(std::string_view nom, std::string_view extension) {
     if (!NomEnsembleValide(nom))
-        throw ErreurES(NomInvalide, "nom d'ensemble de niveaux invalide",
+        throw ErreurES(NomInvalide,
+                       nom.size() > LongueurNomEnsemble
+                           ? "nom d'ensemble de niveaux trop long (plus de 8 caractères)"
+                           : "nom d'ensemble de niveaux invalide",
                        std::string(DossierNiveaux) + "/" + std::string(nom) +
                            std::string(extension));
     return fs::path(DossierNiveaux) / (Cp1252VersUtf8(nom) + std::string(extension));

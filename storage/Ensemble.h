@@ -17,8 +17,9 @@ constexpr std::size_t LongueurDescription = 100;
 constexpr std::size_t LongueurMotDePasse = 30;
 constexpr std::size_t TailleDescription = 132; // one TDescription record
 
-// A set's name must stay inside the niveaux folder: not empty, no separator, no NUL or
-// control character, and neither "." nor "..".
+// A set's name must stay inside the niveaux folder and fit in the records: 1 to 8 characters,
+// no separator, no NUL or control character, and neither "." nor "..". A longer name cut to 8
+// would stand for another set.
 bool NomEnsembleValide(std::string_view nom);
 
 // niveaux/<nom><extension>, relative to the game's folder; throws for an invalid name.

@@ -12,6 +12,7 @@ enum CodeErreur : int {
     AccesRefuse = 5,
     LectureAuDelaDeLaFin = 100,
     ErreurEcriture = 101,
+    LectureSeule = 150,     // the file system is mounted read-only
     FichierEndommage = 200, // a record whose content cannot come from the game
     NomInvalide = 201,      // a name that could leave the game's folder
 };

@@ -216,21 +216,27 @@ void EcritPartie(const fs::path& jeu, TPartie& p) {
         return;
     }
     int32_t position = 0;
+    bool trouve = false;
     {
-        Fichier f(jeu, FichierJoueur, Fichier::Mode::LectureEcriture);
+        Fichier f(jeu, FichierJoueur, Fichier::Mode::Lecture);
         const int32_t nb = CompteParties(f);
         const std::string nom = Coupe(p.Nom, LongueurNomJoueur);
-        if (p.Rang < 0) {
+        if (p.Rang < 0)
             position = PlaceLibre(f, nb, nom);
-        } else if (Cherche(f, nb, nom, position)) {
-            // Found again by its name just before the write: the record may have moved since
-            // it was read, and another player's never takes its place.
-            f.ecrit(uint64_t(position - 1) * TaillePartie, r.data(), r.size());
-            p.Rang = position - 1;
-            return;
-        }
-        // A game whose record went meanwhile is inserted again in name order.
+        else
+            trouve = Cherche(f, nb, nom, position);
     }
+    if (trouve) {
+        // Found again by its name just before the write: the record may have moved since it
+        // was read, and another player's never takes its place. The file is rewritten beside
+        // the old one, like every file the game writes, so a link in its place is replaced, never
+        // written through.
+        RemplaceOctets(jeu, FichierJoueur, uint64_t(position - 1) * TaillePartie, r.data(),
+                       r.size(), TamponJoueur);
+        p.Rang = position - 1;
+        return;
+    }
+    // A new game, or one whose record went meanwhile, is inserted in name order.
     // The later records move up in a new version of the file: a failure keeps every saved game.
     InsereOctets(jeu, FichierJoueur, uint64_t(position) * TaillePartie, r.data(), r.size(),
                  TamponJoueur);
@@ -240,7 +246,7 @@ void EcritPartie(const fs::path& jeu, TPartie& p) {
 void SupprimePartie(const fs::path& jeu, int32_t rang) {
     int32_t nb = 0;
     {
-        Fichier f(jeu, FichierJoueur, Fichier::Mode::LectureEcriture);
+        Fichier f(jeu, FichierJoueur, Fichier::Mode::Lecture);
         nb = CompteParties(f);
         VerifieRang(rang, nb);
     }

@@ -20,8 +20,9 @@ void ErreurSysteme(int err, const std::string& nom) {
         throw ErreurES(CheminIntrouvable, "chemin introuvable", nom);
     case EACCES:
     case EPERM:
-    case EROFS:
         throw ErreurES(AccesRefuse, "accès refusé", nom);
+    case EROFS:
+        throw ErreurES(LectureSeule, "système de fichiers en lecture seule", nom);
     case ENOSPC:
     case EDQUOT:
         throw ErreurES(ErreurEcriture, "disque plein", nom);
@@ -115,8 +116,9 @@ mode_t ModeDe(const fs::path& cible) {
 
 } // namespace
 
-FichierTemporaire::FichierTemporaire(const fs::path& jeu, const fs::path& relatif)
-    : cible_(jeu / relatif), nom_(relatif.generic_string()) {
+FichierTemporaire::FichierTemporaire(const fs::path& jeu, const fs::path& relatif,
+                                     const std::string& nom)
+    : cible_(jeu / relatif), nom_(nom.empty() ? relatif.generic_string() : nom) {
     temporaire_ = cible_.parent_path() / ("." + cible_.filename().string() + ".XXXXXX");
     fd_ = ::mkstemp(temporaire_.data());
     if (fd_ < 0)
@@ -214,6 +216,20 @@ void InsereOctets(const fs::path& jeu, const fs::path& relatif, uint64_t pos, co
     nouveau.recopie(f, 0, pos, tampon);
     nouveau.ecrit(bloc, n);
     nouveau.recopie(f, pos, taille, tampon);
+    nouveau.remplace();
+}
+
+void RemplaceOctets(const fs::path& jeu, const fs::path& relatif, uint64_t pos, const void* bloc,
+                    std::size_t n, std::size_t tampon) {
+    Fichier f(jeu, relatif, Fichier::Mode::Lecture);
+    const uint64_t taille = f.taille();
+    if (pos > taille || n > taille - pos)
+        throw ErreurES(FichierEndommage, "fichier endommagé (enregistrement hors du fichier)",
+                       f.nom());
+    FichierTemporaire nouveau(jeu, relatif);
+    nouveau.recopie(f, 0, pos, tampon);
+    nouveau.ecrit(bloc, n);
+    nouveau.recopie(f, pos + n, taille, tampon);
     nouveau.remplace();
 }
 

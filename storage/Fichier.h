@@ -44,8 +44,9 @@ class Fichier {
 // write (a full disk) never leaves a file half rewritten.
 class FichierTemporaire {
   public:
-    // Replaces jeu/relatif, which may not exist yet.
-    FichierTemporaire(const fs::path& jeu, const fs::path& relatif);
+    // Replaces jeu/relatif, which may not exist yet. Errors name `nom` when it is given: a
+    // hidden file of the game's own is named after the player's file it serves.
+    FichierTemporaire(const fs::path& jeu, const fs::path& relatif, const std::string& nom = {});
     ~FichierTemporaire();
     FichierTemporaire(const FichierTemporaire&) = delete;
     FichierTemporaire& operator=(const FichierTemporaire&) = delete;
@@ -79,7 +80,13 @@ void RetireOctets(const fs::path& jeu, const fs::path& relatif, uint64_t pos, ui
 void InsereOctets(const fs::path& jeu, const fs::path& relatif, uint64_t pos, const void* bloc,
                   std::size_t n, std::size_t tampon);
 
+// Rewrites jeu/relatif with its bytes [pos, pos + n) replaced by `bloc`, the same way.
+void RemplaceOctets(const fs::path& jeu, const fs::path& relatif, uint64_t pos, const void* bloc,
+                    std::size_t n, std::size_t tampon);
+
 // Replaces jeu/relatif whole through a temporary file. A failed write leaves the old content.
+// Like every rewrite above, it puts a regular file in the folder: a symbolic link standing there
+// is replaced, and the file it leads to is never written.
 void RemplaceFichier(const fs::path& jeu, const fs::path& relatif, const void* octets,
                      std::size_t n);
 

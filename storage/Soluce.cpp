@@ -155,6 +155,18 @@ void RetireSolution(ChangementEnsemble& c, const fs::path& jeu, const std::strin
 
 } // namespace
 
+void VerifieTailleIndex(const fs::path& jeu, const std::string& nomFichier) {
+    const uint64_t niveaux =
+        Fichier(jeu, CheminEnsemble(nomFichier, ".niv"), Fichier::Mode::Lecture).taille() /
+        TailleNiveauFichier;
+    const Fichier ind(jeu, CheminInd(nomFichier), Fichier::Mode::Lecture);
+    if (ind.taille() != niveaux * TailleIndexSoluce)
+        throw ErreurES(FichierEndommage,
+                       "fichier endommagé (" + std::to_string(ind.taille()) +
+                           " octets d'index pour " + std::to_string(niveaux) + " niveaux)",
+                       ind.nom());
+}
+
 void ViderJournal(TJournal& j) {
     j.NbCodes = 0;
     j.Attente.clear();
@@ -228,6 +240,7 @@ void EnregistreSoluce(const fs::path& jeu, TJournal& j, int32_t numero, TIndexSo
 
     ChangementEnsemble changement(jeu, j.NomFichier);
     Fichier ind(jeu, CheminInd(j.NomFichier), Fichier::Mode::LectureEcriture);
+    VerifieTailleIndex(jeu, j.NomFichier);
     VerifieRecord(e, ind.nom());
     // The record was read when the level was shown; if the solution files changed since, its
     // offset may now point into another level's block.

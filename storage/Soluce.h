@@ -59,10 +59,16 @@ void RangeOctet(TJournal& j);
 TJournal JournalDesCoups(const std::vector<TCoup>& coups, const std::string& ensemble);
 // Stores the log as level numero's solution if the level has none or the log is shorter.
 // e is the level's index record as read when the level was shown. Stores nothing for an empty
-// log or one of 997 codes or more. Throws ErreurES, and writes nothing, when e no longer matches
+// log or one of 997 codes or more. Throws ErreurES, and writes nothing, when the index does not
+// hold one record per level of the .niv file, when e no longer matches
 // the level's record in .ind (the solution files changed since it was read: read it again just
 // before storing) or when its block lies outside the .sol file.
 void EnregistreSoluce(const fs::path& jeu, TJournal& j, int32_t numero, TIndexSoluce e);
+
+// The index holds one record per level of the .niv file; any other size is a damaged file (a huge
+// index would be copied whole by the next change), an ErreurES. The commands that rewrite the
+// index check it before they write anything.
+void VerifieTailleIndex(const fs::path& jeu, const std::string& nomFichier);
 
 // Lowers by nbOctets every index Position greater than limite.
 void DecaleIndex(const fs::path& jeu, int32_t limite, uint32_t nbOctets,

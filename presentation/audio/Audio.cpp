@@ -3,9 +3,7 @@
 #include "LectureBornee.h"
 #include "Musique.h"
 
-#include <SDL2/SDL.h>
-#include <SDL2/SDL_mixer.h>
-#include <alsa/asoundlib.h>
+#include "BibliothequesAudio.h"
 
 #include <algorithm>
 #include <atomic>
@@ -63,7 +61,7 @@ void AttendsJusqua(std::chrono::steady_clock::time_point fin) {
 void AlsaSilencieux(const char*, int, const char*, int, const char*, ...) {}
 
 std::string ErreurSdl() {
-    std::string e = SDL_GetError();
+    std::string e = Sdl().SDL_GetError();
     for (char& c : e)
         if (c == '\n' || c == '\r')
             c = ' ';
@@ -102,30 +100,36 @@ void TAudio::Interromps() noexcept {
 }
 
 void TAudio::Ouvre() {
-    snd_lib_error_set_handler(AlsaSilencieux);
+    std::string raison;
+    if (!ChargeBibliothequesAudio(&raison)) {
+        std::cerr << "Zorvane : pas de périphérique audio, le jeu reste silencieux (" << raison
+                  << ")" << std::endl;
+        return;
+    }
+    Sdl().snd_lib_error_set_handler(AlsaSilencieux);
     // SIGTERM and SIGINT belong to the window, which closes the game properly on them.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) < 0) {
+    Sdl().SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (Sdl().SDL_InitSubSystem(SDL_INIT_AUDIO) < 0) {
         std::cerr << "Zorvane : pas de périphérique audio, le jeu reste silencieux (" << ErreurSdl()
                   << ")" << std::endl;
         return;
     }
-    if (Mix_OpenAudio(FrequenceSortie, AUDIO_S16SYS, 2, TramesTampon) < 0) {
+    if (Sdl().Mix_OpenAudio(FrequenceSortie, AUDIO_S16SYS, 2, TramesTampon) < 0) {
         std::cerr << "Zorvane : pas de périphérique audio, le jeu reste silencieux (" << ErreurSdl()
                   << ")" << std::endl;
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        Sdl().SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
     }
     Uint16 format = 0;
     int canaux = 0;
-    Mix_QuerySpec(&frequence_, &format, &canaux);
+    Sdl().Mix_QuerySpec(&frequence_, &format, &canaux);
     octetsParTrame_ = canaux * int(SDL_AUDIO_BITSIZE(format) / 8);
     latence_ = std::chrono::microseconds(int64_t(TramesTampon) * 1000000 / frequence_);
-    Mix_Init(MIX_INIT_MID);
-    Mix_SetSoundFonts(PoliceSonore);
-    Mix_VolumeMusic(VolumeMusique);
-    Mix_AllocateChannels(1);
-    Mix_ChannelFinished(EffetFini);
+    Sdl().Mix_Init(MIX_INIT_MID);
+    Sdl().Mix_SetSoundFonts(PoliceSonore);
+    Sdl().Mix_VolumeMusic(VolumeMusique);
+    Sdl().Mix_AllocateChannels(1);
+    Sdl().Mix_ChannelFinished(EffetFini);
     actif_ = true;
 }
 
@@ -135,15 +139,15 @@ TAudio::~TAudio() {
         musique_->OublieAudio();
     atelier_.AttendsFin(); // and the pieces the player handed back are freed
     if (actif_) {
-        Mix_HookMusicFinished(nullptr);
-        Mix_HaltMusic();
-        Mix_ChannelFinished(nullptr);
-        Mix_HaltChannel(-1);
+        Sdl().Mix_HookMusicFinished(nullptr);
+        Sdl().Mix_HaltMusic();
+        Sdl().Mix_ChannelFinished(nullptr);
+        Sdl().Mix_HaltChannel(-1);
         for (auto& [chemin, son] : sons_)
-            Mix_FreeChunk(son);
-        Mix_CloseAudio();
-        Mix_Quit();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+            Sdl().Mix_FreeChunk(son);
+        Sdl().Mix_CloseAudio();
+        Sdl().Mix_Quit();
+        Sdl().SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
     ouvert = nullptr;
 }
@@ -158,13 +162,13 @@ void TAudio::JoueSon(uint8_t& etat, const fs::path& chemin, uint8_t rang) {
     if (!actif_)
         return;
     if (sansArret) {
-        if (Mix_Playing(CanalEffets))
+        if (Sdl().Mix_Playing(CanalEffets))
             return;
     } else {
-        Mix_HaltChannel(CanalEffets);
+        Sdl().Mix_HaltChannel(CanalEffets);
     }
     if (Mix_Chunk* son = Charge(chemin))
-        Mix_PlayChannel(CanalEffets, son, 0);
+        Sdl().Mix_PlayChannelTimed(CanalEffets, son, 0, -1);
 }
 
 void TAudio::JoueBloquant(const fs::path& chemin) {
@@ -172,14 +176,14 @@ void TAudio::JoueBloquant(const fs::path& chemin) {
         ouverture_.wait(); // the farewell may come before the device has finished opening
     if (!actif_ || interrompu.load())
         return;
-    Mix_HaltChannel(CanalEffets);
+    Sdl().Mix_HaltChannel(CanalEffets);
     Mix_Chunk* son = Charge(chemin);
     if (!son)
         return;
     // The channel is silent now, so the next end reported is this sound's.
     const uint64_t avant = EffetsFinis();
     const auto debut = std::chrono::steady_clock::now();
-    if (Mix_PlayChannel(CanalEffets, son, 0) < 0)
+    if (Sdl().Mix_PlayChannelTimed(CanalEffets, son, 0, -1) < 0)
         return;
     // The mixer reports the end when it has mixed the last samples; the loudspeaker still has
     // one buffer to play, hence the latency.
@@ -194,13 +198,13 @@ void TAudio::JoueBloquant(const fs::path& chemin) {
             finEffet.wait_for(l, PasAttente);
     }
     AttendsJusqua(fin);
-    Mix_HaltChannel(CanalEffets);
+    Sdl().Mix_HaltChannel(CanalEffets);
 }
 
 fs::path TAudio::sonEnCours() const {
-    if (!actif_ || !Mix_Playing(CanalEffets))
+    if (!actif_ || !Sdl().Mix_Playing(CanalEffets))
         return {};
-    const Mix_Chunk* son = Mix_GetChunk(CanalEffets);
+    const Mix_Chunk* son = Sdl().Mix_GetChunk(CanalEffets);
     for (const auto& [chemin, charge] : sons_)
         if (charge == son)
             return chemin;
@@ -213,7 +217,8 @@ Mix_Chunk* TAudio::Charge(const fs::path& chemin) {
     const auto octets = LitFichierBorne(chemin, TailleMaxEffet);
     if (!octets || octets->empty())
         return nullptr;
-    Mix_Chunk* son = Mix_LoadWAV_RW(SDL_RWFromConstMem(octets->data(), int(octets->size())), 1);
+    Mix_Chunk* son =
+        Sdl().Mix_LoadWAV_RW(Sdl().SDL_RWFromConstMem(octets->data(), int(octets->size())), 1);
     if (son)
         sons_.emplace(chemin, son);
     return son;

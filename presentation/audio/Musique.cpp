@@ -6,7 +6,7 @@
 #include "Tirage.h"
 #include "VerifieMidi.h"
 
-#include <SDL2/SDL_mixer.h>
+#include "BibliothequesAudio.h"
 
 #include <atomic>
 #include <stdexcept>
@@ -22,7 +22,7 @@ struct Morceau {
     Mix_Music* musique = nullptr;
     ~Morceau() {
         if (musique)
-            Mix_FreeMusic(musique);
+            Sdl().Mix_FreeMusic(musique);
     }
 };
 
@@ -51,8 +51,9 @@ std::unique_ptr<Morceau> ChargeMorceau(const fs::path& chemin) {
     if (auto octets = LitFichierBorne(chemin, TailleMaxMorceau);
         octets && EstFichierMidi(*octets)) {
         morceau->octets = std::move(*octets);
-        SDL_RWops* flux = SDL_RWFromConstMem(morceau->octets.data(), int(morceau->octets.size()));
-        morceau->musique = Mix_LoadMUSType_RW(flux, MUS_MID, 1);
+        SDL_RWops* flux =
+            Sdl().SDL_RWFromConstMem(morceau->octets.data(), int(morceau->octets.size()));
+        morceau->musique = Sdl().Mix_LoadMUSType_RW(flux, MUS_MID, 1);
     }
     return morceau;
 }
@@ -210,7 +211,7 @@ void TMusique::MorceauPret() {
         Abandonne(std::move(morceau));
         emit erreur(Message(FichierEndommage, "morceau de musique illisible", numero));
         // The piece playing goes on; a piece that had ended starts again.
-        if (morceau_ && !Mix_PlayingMusic() && !Demarre()) {
+        if (morceau_ && !Sdl().Mix_PlayingMusic() && !Demarre()) {
             Arrete();
             MorceauCourant = 0;
         }
@@ -230,9 +231,9 @@ void TMusique::MorceauPret() {
 bool TMusique::Demarre() {
     lectureEnCours = ++lecture_;
     ecouteur = this;
-    Mix_HookMusicFinished(FinDeMorceau);
+    Sdl().Mix_HookMusicFinished(FinDeMorceau);
     debut_ = std::chrono::steady_clock::now();
-    if (Mix_PlayMusic(morceau_->musique, aleatoire_ ? 1 : -1) < 0) {
+    if (Sdl().Mix_PlayMusic(morceau_->musique, aleatoire_ ? 1 : -1) < 0) {
         emit erreur(Message(FichierEndommage, "lecture du morceau impossible", MorceauCourant));
         return false;
     }
@@ -242,9 +243,9 @@ bool TMusique::Demarre() {
 
 // Stops and unloads the current piece, detaching the hook first: nothing is reported.
 void TMusique::Arrete() {
-    Mix_HookMusicFinished(nullptr);
+    Sdl().Mix_HookMusicFinished(nullptr);
     ecouteur = nullptr;
-    Mix_HaltMusic();
+    Sdl().Mix_HaltMusic();
     Abandonne(std::move(morceau_));
 }
 

@@ -7,6 +7,7 @@
 // under a name and a password, quit. Second run: the game loaded, level 2 solved, which ends the
 // set, quit without saving. Then the files: Joueur.ini byte for byte, options.dat as shipped, both
 // levels' solutions stored.
+#include "EcranX.h"
 #include "FPlayer.h"
 #include "Fixture.h"
 #include "Octets.h"
@@ -19,6 +20,7 @@
 #include <QGuiApplication>
 #include <QProcess>
 #include <QSize>
+#include <QTemporaryDir>
 #include <QThread>
 #include <cstdio>
 #include <gtest/gtest.h>
@@ -26,6 +28,7 @@
 #include <csignal>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <stdexcept>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -34,6 +37,8 @@
 using namespace zorvane;
 using zorvane::test::DossierJeu;
 using zorvane::test::DossierTemporaire;
+using zorvane::test::EcranX;
+using zorvane::test::Fenetre;
 namespace fs = std::filesystem;
 
 namespace {
@@ -63,10 +68,7 @@ QString Xdo(const QStringList& arguments, bool echecPermis = false) {
     return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
 }
 
-struct Fenetre {
-    QString id, nom;
-    QSize taille;
-};
+EcranX* Ecran = nullptr; // the test's one X connection, open while the server runs
 
 // One run of the game whose executable lies in `dossier`; with `xdg`, XDG_DATA_HOME.
 class Partie {
@@ -79,13 +81,12 @@ class Partie {
             env.insert("XDG_DATA_HOME", xdg);
         jeu_.setProcessEnvironment(env);
         jeu_.setWorkingDirectory(QDir::tempPath()); // the game must find its folder by itself
-        // Its standard error is kept for the failure message.
-        jeu_.setProcessChannelMode(QProcess::ForwardedOutputChannel);
-        // A start that never shows its window is tried once more: on a loaded machine the X
-        // server now and then refuses a connection, and the game then stops before its window.
-        // The first attempt's report goes into the failure of the second.
-        std::string premier;
-        for (int essai = 0;; ++essai) {
+        // Its output goes to files, read whatever the state of this program's event loop.
+        jeu_.setStandardOutputFile(sorties_.filePath("sortie"));
+        jeu_.setStandardErrorFile(sorties_.filePath("erreurs"));
+        // A start that the X server refused (the game says it could not connect) is tried
+        // again; any other start that never shows the window is a failure, with its report.
+        for (int essai = 1;; ++essai) {
             jeu_.start(dossier + "/zorvane", {});
             if (!jeu_.waitForStarted())
                 throw Echec("the game does not start: " + jeu_.errorString().toStdString());
@@ -95,12 +96,13 @@ class Partie {
                     "the main window");
                 break;
             } catch (const Echec& e) {
-                if (essai > 0)
-                    throw Echec(std::string(e.what()) + "; first attempt: " + premier);
-                premier = e.what();
-                jeu_.kill();
-                jeu_.waitForFinished();
-                erreurs_.clear();
+                const bool refusee =
+                    sortieErreur().find("could not connect to display") != std::string::npos;
+                if (!refusee || essai == 3)
+                    throw Echec(std::string(e.what()) + " (attempt " + std::to_string(essai) + ")");
+                std::fprintf(stderr, "the X server refused the game, started again: %s\n",
+                             e.what());
+                arrete();
             }
         }
         // The title splash shows once, then goes: keys typed meanwhile would reach it.
@@ -112,31 +114,14 @@ class Partie {
         focus();
     }
 
-    ~Partie() {
-        if (jeu_.state() != QProcess::NotRunning) {
-            jeu_.kill();
-            jeu_.waitForFinished();
-        }
-    }
+    ~Partie() { arrete(); }
 
-    // The visible windows of the game.
-    std::vector<Fenetre> fenetres() {
-        std::vector<Fenetre> liste;
-        const QString ids =
-            Xdo({"search", "--onlyvisible", "--pid", QString::number(jeu_.processId())}, true);
-        for (const QString& id : ids.split('\n', Qt::SkipEmptyParts)) {
-            Fenetre f{id, Xdo({"getwindowname", id}, true), {}};
-            const QString geometrie = Xdo({"getwindowgeometry", id}, true);
-            const auto i = geometrie.indexOf("Geometry: ");
-            if (i >= 0) {
-                const QStringList wh = geometrie.mid(i + 10).section('\n', 0, 0).split('x');
-                if (wh.size() == 2)
-                    f.taille = {wh[0].toInt(), wh[1].toInt()};
-            }
-            liste.push_back(f);
-        }
-        return liste;
-    }
+    // The visible windows of the game, seen on the test's own X connection.
+    std::vector<Fenetre> fenetres() { return Ecran->fenetres(jeu_.processId()); }
+    const Fenetre& principale() const { return principale_; }
+
+    // Whether the game has ended; QProcess learns it only inside its wait functions.
+    bool fini() { return jeu_.state() == QProcess::NotRunning || jeu_.waitForFinished(0); }
 
     // Waits for a visible window of the game that fits `critere`.
     template <class Critere>
@@ -146,7 +131,7 @@ class Partie {
             for (const Fenetre& f : fenetres())
                 if (critere(f))
                     return f;
-            if (fin.hasExpired() || jeu_.state() == QProcess::NotRunning)
+            if (fin.hasExpired() || fini())
                 throw Echec("never saw " + quoi + "; " + etat());
             QThread::msleep(100);
         }
@@ -160,7 +145,7 @@ class Partie {
     void attendsSeule(const std::string& quoi) {
         const QDeadlineTimer fin(AttenteMs);
         while (fenetres().size() != 1) {
-            if (fin.hasExpired() || jeu_.state() == QProcess::NotRunning)
+            if (fin.hasExpired() || fini())
                 throw Echec("never saw " + quoi + "; " + etat());
             QThread::msleep(100);
         }
@@ -173,22 +158,25 @@ class Partie {
 
     void signal(int numero) { ::kill(pid_t(jeu_.processId()), numero); }
 
-    // Waits for the game to end by itself, and returns its exit code.
+    // Waits for the game to end by itself, and returns its exit code (-1 when it was killed).
     int attendsFin() {
         if (!jeu_.waitForFinished(AttenteMs))
             throw Echec("the game did not end; " + etat());
         const int code = jeu_.exitStatus() == QProcess::NormalExit ? jeu_.exitCode() : -1;
         if (code != 0)
-            std::fprintf(stderr, "the game's standard error:\n%s\n", sortieErreur().c_str());
+            std::fprintf(stderr, "%s\n", etat().c_str());
         return code;
     }
 
-    // The visible windows, and what the game wrote on its standard error so far.
+    // The visible windows, or how the game ended, and what it wrote on its standard error.
     std::string etat() {
-        std::string texte = "windows:";
-        if (jeu_.state() == QProcess::NotRunning) {
-            texte += " none, the game ended";
+        std::string texte;
+        if (fini()) {
+            texte = jeu_.exitStatus() == QProcess::NormalExit
+                        ? "the game ended with status " + std::to_string(jeu_.exitCode())
+                        : "the game was killed (" + jeu_.errorString().toStdString() + ")";
         } else {
+            texte = "windows:";
             for (const Fenetre& f : fenetres())
                 texte += " [" + f.nom.toStdString() + " " + std::to_string(f.taille.width()) + "x" +
                          std::to_string(f.taille.height()) + "]";
@@ -197,13 +185,21 @@ class Partie {
     }
 
     std::string sortieErreur() {
-        erreurs_ += jeu_.readAllStandardError();
-        return erreurs_.isEmpty() ? "(empty)" : erreurs_.toStdString();
+        QFile f(sorties_.filePath("erreurs"));
+        const QByteArray erreurs = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        return erreurs.isEmpty() ? "(empty)" : erreurs.toStdString();
     }
 
   private:
+    void arrete() {
+        if (!fini()) {
+            jeu_.kill();
+            jeu_.waitForFinished();
+        }
+    }
+
+    QTemporaryDir sorties_;
     QProcess jeu_;
-    QByteArray erreurs_;
     Fenetre principale_;
 };
 
@@ -224,9 +220,11 @@ class ServeurX {
                 throw Echec("Xvfb does not start");
         const QString numero = QString::fromLatin1(xvfb_.readLine()).trimmed();
         qputenv("DISPLAY", (":" + numero).toLatin1()); // for the game and xdotool
-        AttendsConnexion(fin);
+        Connecte(fin);
     }
     ~ServeurX() {
+        Ecran = nullptr;
+        ecran_.reset();
         xvfb_.terminate();
         if (!xvfb_.waitForFinished(5000))
             xvfb_.kill();
@@ -235,23 +233,23 @@ class ServeurX {
 
   private:
     // The display number comes before the server is sure to take clients on a fresh machine:
-    // the game starts only once a client (xdotool) could connect.
-    void AttendsConnexion(const QDeadlineTimer& fin) {
+    // the test's own connection, kept for the whole run, is made before any game starts.
+    void Connecte(const QDeadlineTimer& fin) {
         for (;;) {
-            QProcess client;
-            client.start("xdotool", {"getdisplaygeometry"});
-            if (client.waitForFinished(5000) && client.exitStatus() == QProcess::NormalExit &&
-                client.exitCode() == 0)
+            ecran_ = std::make_unique<EcranX>();
+            if (ecran_->connecte()) {
+                Ecran = ecran_.get();
                 return;
+            }
             if (fin.hasExpired() || xvfb_.state() == QProcess::NotRunning)
                 throw Echec("Xvfb never accepted a connection on " +
                             qEnvironmentVariable("DISPLAY").toStdString() + ": " +
-                            client.readAllStandardError().toStdString() +
                             xvfb_.readAllStandardError().toStdString());
-            QThread::msleep(50);
+            QThread::msleep(100);
         }
     }
 
+    std::unique_ptr<EcranX> ecran_;
     QProcess xvfb_;
 };
 
@@ -284,6 +282,15 @@ std::vector<uint8_t> Record(int32_t position, uint16_t nbCodes) {
     return r;
 }
 
+// The title bar's Motif hints ask for the decorations, and for no button the window lacks.
+void VerifieBarre(const Fenetre& f, uint32_t decorations) {
+    const auto indices = Ecran->indicesMotif(f.id);
+    ASSERT_TRUE(indices) << f.nom.toStdString() << " has no Motif hints";
+    EXPECT_EQ(indices->drapeaux & 2, 2u) << f.nom.toStdString();
+    EXPECT_EQ(indices->decorations, decorations) << f.nom.toStdString();
+}
+constexpr uint32_t DecorBordure = 2, DecorTitre = 8, DecorMenu = 16, DecorReduction = 32;
+
 // The two runs of the game in `dossier`, its player's files in `joueur`.
 void JoueDeuxParties(const QString& dossier, const QString& xdg, const fs::path& joueur,
                      const std::vector<uint8_t>& optionsLivrees) {
@@ -301,11 +308,13 @@ void JoueDeuxParties(const QString& dossier, const QString& xdg, const fs::path&
     try {
         {
             Partie jeu(dossier, xdg);
+            VerifieBarre(jeu.principale(), DecorBordure | DecorTitre | DecorMenu | DecorReduction);
             jeu.touches({"F9", "Right", "ctrl+e"}); // new game, level 1 solved, save
             jeu.attendsNom("Enregistrement", "the name dialog");
             jeu.tape("ALICE");
             jeu.touches({"Return"});
-            jeu.attendsNom("Mot de passe", "the password dialog");
+            VerifieBarre(jeu.attendsNom("Mot de passe", "the password dialog"),
+                         DecorBordure | DecorTitre);
             jeu.tape("SECRET");
             jeu.touches({"Tab"});
             jeu.tape("SECRET");
@@ -386,8 +395,9 @@ class MontageLectureSeule {
     bool monte_ = false, ok_ = false;
 };
 
-// The game installed by cmake --install, its data replaced by the fixture's (graphics, options,
-// the set TINY), the prefix mounted read-only: the player's files all go to XDG_DATA_HOME.
+// The game installed by cmake --install (a prefix outside /usr: the executable in <prefix>/bin),
+// its data replaced by the fixture's (graphics, options, the set TINY), the prefix mounted
+// read-only: the player's files all go to XDG_DATA_HOME.
 TEST_F(PartieReelle, InstalledUnderAReadOnlyPrefix) {
     if (CMake.isEmpty())
         GTEST_SKIP() << "no build folder given: the installed game is not tried";
@@ -399,7 +409,7 @@ TEST_F(PartieReelle, InstalledUnderAReadOnlyPrefix) {
     ASSERT_TRUE(Lance(CMake, {"--install", Construction, "--prefix", prefixe}, &sortie))
         << sortie.toStdString();
     const fs::path donnees = installe.chemin() / "share/games/zorvane";
-    ASSERT_TRUE(fs::is_regular_file(installe.chemin() / "games/zorvane"));
+    ASSERT_TRUE(fs::is_regular_file(installe.chemin() / "bin/zorvane"));
     fs::remove_all(donnees / "niveaux");
     fs::remove(donnees / "options.dat");
     fs::copy(d.chemin() / "niveaux", donnees / "niveaux", fs::copy_options::recursive);
@@ -410,7 +420,7 @@ TEST_F(PartieReelle, InstalledUnderAReadOnlyPrefix) {
     MontageLectureSeule montage(prefixe);
     if (!montage.ok())
         GTEST_SKIP() << "the system refuses the read-only mount: " << montage.refus().toStdString();
-    JoueDeuxParties(prefixe + "/games", QString::fromStdString(xdg.chemin().string()),
+    JoueDeuxParties(prefixe + "/bin", QString::fromStdString(xdg.chemin().string()),
                     xdg.chemin() / "zorvane", optionsAvant);
     EXPECT_EQ(installe.contenu(), livre);
 }
@@ -450,15 +460,13 @@ TEST_F(PartieReelle, ASecondGameOnTheSameFolderSaysSoAndLeaves) {
         second.start(d.qchemin() + "/zorvane", {});
         ASSERT_TRUE(second.waitForStarted());
         const QDeadlineTimer fin(AttenteMs);
-        QString boite;
-        while (boite.isEmpty() && !fin.hasExpired()) {
-            boite = Xdo({"search", "--onlyvisible", "--pid", QString::number(second.processId())},
-                        true);
+        std::vector<Fenetre> boite;
+        while (boite.empty() && !fin.hasExpired()) {
+            boite = Ecran->fenetres(second.processId());
             QThread::msleep(100);
         }
-        ASSERT_FALSE(boite.isEmpty()) << "the second game showed no message";
-        const QString id = boite.section('\n', 0, 0);
-        Xdo({"windowfocus", "--sync", id});
+        ASSERT_FALSE(boite.empty()) << "the second game showed no message";
+        Xdo({"windowfocus", "--sync", boite.front().id});
         Xdo({"key", "Return"});
         ASSERT_TRUE(second.waitForFinished(AttenteMs));
         EXPECT_EQ(second.exitCode(), 1);

@@ -3,11 +3,19 @@
 #include "DossierTemporaire.h"
 #include "EnsembleBinaire.h"
 #include "Soluce.h"
+#include "VerrouDossier.h"
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <fcntl.h>
 #include <fstream>
+#include <memory>
 #include <sstream>
+#include <sys/file.h>
+#include <thread>
+#include <unistd.h>
 
 using namespace zorvane;
 
@@ -156,6 +164,85 @@ TEST_F(Outil, ErreursDeLaLigneDeCommande) {
     }
     EXPECT_EQ(Lance({"--aide"}), 0);
     EXPECT_NE(sortie.str().find("usage"), std::string::npos);
+}
+
+// A game killed after its change of the solutions took effect, between two renames: the index
+// already new, the solutions not yet. The tool finishes the change before it reads the set.
+TEST_F(Outil, AcheveLesChangementsQuUnJeuTueALaissesAvantDeLire) {
+    test::DossierTemporaire resolu;
+    const std::string texte = TexteEnsemble(Niveaux);
+    ASSERT_EQ(ExecuteOutilNiveaux({"--jeu", resolu.chemin().string(), "import",
+                                   Fichier("essai.txt", texte), "--enregistre"},
+                                  sortie, erreurs),
+              0);
+    ASSERT_EQ(Lance({"import", Fichier("essai.txt", texte)}), 0);
+    dossier.ecrit("niveaux/ESSAI.ind", resolu.lit("niveaux/ESSAI.ind"));
+    dossier.ecrit("niveaux/.ESSAI.sol.a1B2c3", resolu.lit("niveaux/ESSAI.sol"));
+    const std::string marque = "ZORVANE CHANGEMENT 1\nR\t.ESSAI.sol.a1B2c3\tESSAI.sol\n"
+                               "R\t.ESSAI.ind.Z9y8X7\tESSAI.ind\n";
+    dossier.ecrit("niveaux/.ESSAI.valide", std::vector<uint8_t>(marque.begin(), marque.end()));
+    EXPECT_EQ(Lance({"check", "ESSAI"}), 0) << sortie.str() << erreurs.str();
+    EXPECT_EQ(dossier.lit("niveaux/ESSAI.sol"), resolu.lit("niveaux/ESSAI.sol"));
+    EXPECT_FALSE(fs::exists(dossier.chemin() / "niveaux/.ESSAI.valide"));
+    EXPECT_FALSE(fs::exists(dossier.chemin() / ".zorvane.verrou")); // given back
+}
+
+// A running game holds the folder's lock file (created, and locked with flock, as the game's
+// window does): the tool says so and touches nothing. The lock file of a dead game is taken over.
+TEST_F(Outil, UnDossierQuUnJeuUtiliseEstLaisseTelQuel) {
+    ASSERT_EQ(Lance({"import", Fichier("essai.txt", TexteEnsemble(Niveaux))}), 0);
+    const fs::path verrou = dossier.chemin() / ".zorvane.verrou";
+    dossier.ecrit("niveaux/.ESSAI.niv.a1B2c3", {1}); // left by the game's write in progress
+    const int jeu = ::open(verrou.c_str(), O_RDWR | O_CREAT | O_EXCL, 0644);
+    ASSERT_GE(jeu, 0);
+    ASSERT_EQ(::flock(jeu, LOCK_EX | LOCK_NB), 0);
+    const std::string contenu = "4242\nzorvane\nhote\n"; // process, program, host
+    ASSERT_EQ(::write(jeu, contenu.data(), contenu.size()), ssize_t(contenu.size()));
+    for (const std::vector<std::string>& commande :
+         {std::vector<std::string>{"check", "ESSAI"},
+          {"export", "ESSAI"},
+          {"solve", "ESSAI"},
+          {"import", Fichier("essai.txt", TexteEnsemble(Niveaux))}}) {
+        EXPECT_EQ(Lance(commande), 1) << commande[0];
+        EXPECT_NE(erreurs.str().find("une partie de Zorvane utilise ce dossier"), std::string::npos)
+            << erreurs.str();
+        EXPECT_EQ(sortie.str(), "");
+    }
+    EXPECT_TRUE(fs::exists(dossier.chemin() / "niveaux/.ESSAI.niv.a1B2c3"));
+    EXPECT_TRUE(fs::exists(verrou));
+    ::close(jeu); // the game dies: its lock file stays, without its flock
+    EXPECT_EQ(Lance({"export", "ESSAI"}), 0) << erreurs.str();
+    EXPECT_FALSE(fs::exists(dossier.chemin() / "niveaux/.ESSAI.niv.a1B2c3"));
+    EXPECT_FALSE(fs::exists(verrou));
+}
+
+// Set names are typed in UTF-8 on the command line; a Latin-1 name still works.
+TEST_F(Outil, UnNomDEnsembleAccentueSeTapeEnUtf8) {
+    EnsembleTexte e = LitEnsembleTexte(TexteEnsemble(Niveaux));
+    e.fichier = "\xC9T\xC9"; // ÉTÉ
+    ImporteEnsemble(dossier, e);
+    EXPECT_TRUE(fs::exists(dossier.chemin() / "niveaux/ÉTÉ.niv"));
+    for (const std::string& nom : {std::string("ÉTÉ"), std::string("\xC9T\xC9")}) {
+        EXPECT_EQ(Lance({"export", nom}), 0) << erreurs.str();
+        EXPECT_NE(sortie.str().find("Des niveaux d'essai"), std::string::npos);
+        EXPECT_EQ(Lance({"check", nom}), 0) << erreurs.str();
+    }
+    EXPECT_EQ(Lance({"export", "ÉTÉÉÉÉÉÉÉ"}), 1);
+    EXPECT_NE(erreurs.str().find("trop long"), std::string::npos) << erreurs.str();
+}
+
+// Two runs of the tool on one folder (a parallel build) take their turns.
+TEST_F(Outil, DeuxOutilsSurUnDossierAttendentLeurTour) {
+    ASSERT_EQ(Lance({"import", Fichier("essai.txt", TexteEnsemble(Niveaux))}), 0);
+    auto premier = std::make_unique<VerrouDossier>(dossier.chemin(), "zorvane-niveaux");
+    ASSERT_EQ(premier->etat(), VerrouDossier::Etat::Pris);
+    std::atomic<int> statut = -1;
+    std::thread second([&] { statut = Lance({"export", "ESSAI"}); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_EQ(statut.load(), -1); // still waiting
+    premier.reset();
+    second.join();
+    EXPECT_EQ(statut.load(), 0) << erreurs.str();
 }
 
 } // namespace

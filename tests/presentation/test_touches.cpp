@@ -44,8 +44,9 @@ class TestTouches : public QObject {
         QCOMPARE(int(CodeVirtuel(&e)), code);
     }
 
-    // The same key at the same place gives the same code on a French (AZERTY), a German
-    // (QWERTZ) and a US (QWERTY) keyboard: the native key code tells the place.
+    // French (AZERTY), German (QWERTZ), US (QWERTY) and Russian key events, with the native
+    // key code of their place: a letter key gives the letter it types, the digit row its place,
+    // a key of another alphabet its place.
     void codeDeLaPlace_data() {
         QTest::addColumn<int>("cle");
         QTest::addColumn<QString>("texte");
@@ -53,7 +54,7 @@ class TestTouches : public QObject {
         QTest::addColumn<int>("code");
         struct Ligne {
             const char* nom;
-            Qt::Key cle;
+            int cle;
             const char* texte;
             int natif, code;
         };
@@ -65,16 +66,25 @@ class TestTouches : public QObject {
             {"AZERTY 9 (ç)", Qt::Key_Ccedilla, "ç", 18, '9'},
             {"AZERTY 0 (à)", Qt::Key_Agrave, "à", 19, '0'},
             {"AZERTY Shift+1", Qt::Key_1, "1", 10, '1'},
-            {"AZERTY A at Q's place", Qt::Key_A, "a", 24, 'Q'},
-            {"AZERTY Q at A's place", Qt::Key_Q, "q", 38, 'A'},
-            {"AZERTY W at Z's place", Qt::Key_W, "w", 52, 'Z'},
-            {"AZERTY M at ;'s place", Qt::Key_M, "m", 47, 186},
-            {"AZERTY , at M's place", Qt::Key_Comma, ",", 58, 'M'},
-            {"QWERTZ Z at Y's place", Qt::Key_Z, "z", 29, 'Y'},
-            {"QWERTZ Y at Z's place", Qt::Key_Y, "y", 52, 'Z'},
+            {"AZERTY A at Q's place", Qt::Key_A, "a", 24, 'A'},
+            {"AZERTY Shift+A", Qt::Key_A, "A", 24, 'A'},
+            {"AZERTY Z at W's place", Qt::Key_Z, "z", 25, 'Z'},
+            {"AZERTY Q at A's place", Qt::Key_Q, "q", 38, 'Q'},
+            {"AZERTY W at Z's place", Qt::Key_W, "w", 52, 'W'},
+            {"AZERTY M at ;'s place", Qt::Key_M, "m", 47, 'M'},
+            {"AZERTY , at M's place", Qt::Key_Comma, ",", 58, 188},
+            {"AZERTY ù at ''s place", Qt::Key_Ugrave, "ù", 48, 222},
+            {"QWERTZ Z at Y's place", Qt::Key_Z, "z", 29, 'Z'},
+            {"QWERTZ Y at Z's place", Qt::Key_Y, "y", 52, 'Y'},
             {"QWERTZ ß at -'s place", Qt::Key_ssharp, "ß", 20, 189},
+            {"QWERTZ ö at ;'s place", Qt::Key_Odiaeresis, "ö", 47, 186},
+            {"QWERTZ 2", Qt::Key_2, "2", 11, '2'},
             {"QWERTY 1", Qt::Key_1, "1", 10, '1'},
             {"QWERTY Q", Qt::Key_Q, "q", 24, 'Q'},
+            {"QWERTY ;", Qt::Key_Semicolon, ";", 47, 186},
+            {"Russian Ф at A's place", 0x424, "ф", 38, 'A'},
+            {"Russian Я at Z's place", 0x42F, "я", 52, 'Z'},
+            {"Russian 5", Qt::Key_5, "5", 14, '5'},
             {"AZERTY space", Qt::Key_Space, " ", 65, 32},
             {"AZERTY left", Qt::Key_Left, "", 113, 37},
         };
@@ -90,7 +100,8 @@ class TestTouches : public QObject {
         QCOMPARE(int(CodeVirtuel(&e)), code);
     }
 
-    // The unshifted digit row of a French keyboard defines keys like any other.
+    // On a French keyboard the keys are defined by the letters they type, and the unshifted
+    // digit row by its digits.
     void redefinitionSurUnClavierFrancais() {
         TRedefTouches d;
         d.show();
@@ -98,17 +109,17 @@ class TestTouches : public QObject {
             Qt::Key cle;
             const char* texte;
             quint32 natif;
-        } touches[] = {{Qt::Key_Ampersand, "&", 10},
+        } touches[] = {{Qt::Key_Z, "z", 25},
+                       {Qt::Key_S, "s", 39},
+                       {Qt::Key_Q, "q", 38},
                        {Qt::Key_Eacute, "é", 11},
-                       {Qt::Key_QuoteDbl, "\"", 12},
-                       {Qt::Key_Apostrophe, "'", 13},
-                       {Qt::Key_A, "a", 24}};
+                       {Qt::Key_Ampersand, "&", 10}};
         for (const auto& t : touches) {
             QKeyEvent appui(QEvent::KeyPress, t.cle, Qt::NoModifier, t.natif, 0, 0, t.texte);
             QApplication::sendEvent(&d, &appui);
         }
         QCOMPARE(d.result(), int(QDialog::Accepted));
-        QCOMPARE(d.touches(), (TTouches{'1', '2', '3', '4', 'Q'}));
+        QCOMPARE(d.touches(), (TTouches{'Z', 'S', 'Q', '2', '1'}));
     }
 
     void interpretation() {

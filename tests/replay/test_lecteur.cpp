@@ -10,6 +10,7 @@
 #include <QSlider>
 #include <QTimer>
 #include <QToolButton>
+#include <QToolTip>
 #include <QtTest/QTest>
 #include <memory>
 
@@ -62,6 +63,21 @@ void TapeCode(TMainForm& f) {
         QTest::keyClick(&f, Qt::Key(c.unicode()));
 }
 
+// The same code on a French (AZERTY) keyboard, by its letters: key events with the native codes
+// of their places, six of which hold other letters on a US keyboard.
+void TapeCodeAzerty(TMainForm& f) {
+    const std::pair<char, quint32> touches[] = {{'Y', 29}, {'M', 47}, {'L', 46}, {'P', 33},
+                                                {'R', 27}, {'J', 44}, {'K', 45}, {'V', 55},
+                                                {'W', 52}, {'X', 53}, {'Z', 25}, {'Q', 38}};
+    for (const auto& [lettre, natif] : touches) {
+        const QString texte(QChar(lettre).toLower());
+        for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+            QKeyEvent e(type, Qt::Key_A + (lettre - 'A'), Qt::NoModifier, natif, 0, 0, texte);
+            QApplication::sendEvent(&f, &e);
+        }
+    }
+}
+
 } // namespace
 
 class TestLecteur : public QObject {
@@ -80,6 +96,39 @@ class TestLecteur : public QObject {
         TapeCode(f);
         QTest::qWait(1200);
         QVERIFY(!l.SolutionSB->isEnabled());
+    }
+
+    void codeTapeSurUnClavierFrancais() {
+        DossierJeu d;
+        d.Ensemble("SET", {Niveau});
+        StockeSolution(d);
+        TMainForm f(d.qchemin(), DelaisDeTest());
+        const Lecteur l(f);
+        f.show();
+        l.NouveauSB->click();
+        TapeCodeAzerty(f);
+        QTRY_VERIFY_WITH_TIMEOUT(l.SolutionSB->isEnabled(), 2500);
+        QVERIFY(f.Frappe().empty());
+    }
+
+    // The hint on screen follows the countdown's ticks while the player reads it.
+    void laBulleAfficheeSuitLeCompte() {
+        DossierJeu d;
+        d.Ensemble("SET", {Niveau});
+        StockeSolution(d);
+        TMainForm f(d.qchemin(), DelaisDeTest());
+        const Lecteur l(f);
+        f.show();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        l.NouveauSB->click();
+        QToolTip::showText(l.SolutionSB->mapToGlobal(QPoint(4, 4)), l.SolutionSB->toolTip(),
+                           l.SolutionSB);
+        QVERIFY(QToolTip::isVisible());
+        QTRY_COMPARE_WITH_TIMEOUT(
+            QToolTip::text(), QString("Solution disponible dans 4 minutes et 59 secondes."), 2500);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            QToolTip::text(), QString("Solution disponible dans 4 minutes et 58 secondes."), 2500);
+        QToolTip::hideText();
     }
 
     void codeEtRelecture() {

@@ -92,6 +92,24 @@ class TestDialogues : public QObject {
         QCOMPARE(des.Edit3->displayText(), QString("*"));
     }
 
+    // Only sets whose file name a record can hold are offered: a longer name, or one whose
+    // extension differs in case, would stand for another set's files.
+    void choixDesEnsemblesNommables() {
+        DossierJeu d;
+        d.Ensemble("ABCDEFGH", {{"B C E"}});
+        const fs::path niveaux = d.chemin() / "niveaux";
+        for (const std::string& autre :
+             {std::string("ÉTÉÉÉÉÉÉ.niv"), std::string("ABCDEFGHI.niv"),
+              std::string("ÉTÉÉÉÉÉÉÉ.niv"), std::string(251, 'N') + ".niv",
+              std::string("ABCDEFGH.NIV")})
+            fs::copy_file(niveaux / "ABCDEFGH.niv", niveaux / autre);
+        QCOMPARE(FichiersNiveaux(d.qchemin()), QStringList({"ABCDEFGH.niv", "ÉTÉÉÉÉÉÉ.niv"}));
+        TChoisiNiv choix(d.qchemin());
+        QCOMPARE(choix.NombreEnsembles(), 2);
+        choix.Choisit(1);
+        QCOMPARE(choix.FichierChoisi, std::string("\xC9T\xC9\xC9\xC9\xC9\xC9\xC9"));
+    }
+
     // The chooser and the password dialog have no title-bar buttons.
     void sansIconesDeBarreDeTitre() {
         DossierJeu d;

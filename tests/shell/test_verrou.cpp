@@ -68,6 +68,31 @@ class TestVerrou : public QObject {
         QVERIFY(verrou && verrou->isLocked());
         QVERIFY(!fs::exists(d.chemin() / Reste));
     }
+    // The level tool takes the folder with the same lock file: while one holds it, the other
+    // leaves the folder alone.
+    void leJeuEtLOutilDesNiveauxSeRespectent() {
+        DossierJeu d;
+        {
+            const VerrouDossier outil(d.chemin(), "zorvane-niveaux");
+            QCOMPARE(outil.etat(), VerrouDossier::Etat::Pris);
+            RepondMessage("OK");
+            QVERIFY(!PrendDossier(d.qchemin()));
+        }
+        const auto jeu = PrendDossier(d.qchemin());
+        QVERIFY(jeu && jeu->isLocked());
+        QCOMPARE(VerrouDossier(d.chemin(), "zorvane-niveaux").etat(), VerrouDossier::Etat::Occupe);
+    }
+
+    // A folder where no lock can be written is used without one, and the player is told.
+    void unDossierSansVerrouLeDitAuJoueur() {
+        DossierJeu d;
+        const QString absent = d.qchemin() + "/absent";
+        QString texte;
+        RepondMessage("OK", &texte);
+        const auto verrou = PrendDossier(absent);
+        QVERIFY(verrou && !verrou->isLocked());
+        QVERIFY(texte.startsWith("Le dossier du jeu (" + absent + ") ne peut pas être verrouillé"));
+    }
 };
 
 QTEST_MAIN(TestVerrou)

@@ -3,6 +3,7 @@
 #include "ChangementEnsemble.h"
 #include "DossierTemporaire.h"
 #include "Ensemble.h"
+#include "Erreur.h"
 
 #include <gtest/gtest.h>
 
@@ -158,6 +159,22 @@ TEST(ChangementEnsemble, AFolderWithoutNiveauxIsLeftAlone) {
     fs::remove(d.chemin() / "niveaux");
     EXPECT_NO_THROW(AcheveChangements(d));
     EXPECT_FALSE(fs::exists(d.chemin() / "niveaux"));
+}
+
+// The marker is the game's own hidden file: a failure to write it names the set's file instead.
+TEST(ChangementEnsemble, AFailedMarkerNamesTheSetsFile) {
+    DossierTemporaire d;
+    Ensemble(d);
+    fs::create_directory(d.chemin() / "niveaux/.SET.valide"); // no marker can take its place
+    ChangementEnsemble c(d, "SET");
+    c.nouveau(".sol").ecrit("x", 1);
+    try {
+        c.valide();
+        FAIL();
+    } catch (const ErreurES& e) {
+        EXPECT_EQ(e.fichier(), "niveaux/SET.sol");
+    }
+    EXPECT_EQ(d.lit("niveaux/SET.sol"), Texte("ancien.sol"));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "Erreur.h"
 #include "NiveauFichier.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 using namespace zorvane;
@@ -140,6 +141,27 @@ TEST_P(NomHostile, IsRefusedBeforeAnyFileIsTouched) {
 INSTANTIATE_TEST_SUITE_P(Noms, NomHostile,
                          ::testing::Values("../x", "a/b", "..", ".", "a\\b", std::string("a\0b", 3),
                                            "\n", "/", "a\x81", "\x9D"));
+
+// A name no record can hold is refused whole, never cut to the 8 characters of another set.
+TEST(Description, NameLongerThanARecordHoldsIsRefusedNotCut) {
+    DossierTemporaire d;
+    TNiveau voisin;
+    EcrireDescription(d, voisin, "ABCDEFGH", "voisin", "P", true);
+    TNiveau n;
+    n.NomFichier = "ABCDEFGHI";
+    try {
+        SupprimeEnsemble(d, n, true);
+        FAIL();
+    } catch (const ErreurES& e) {
+        EXPECT_EQ(e.numero(), NomInvalide);
+        EXPECT_THAT(e.what(), ::testing::HasSubstr(
+                                  "nom d'ensemble de niveaux trop long (plus de 8 caractères)"));
+    }
+    EXPECT_THROW(LireDescription(d, n), ErreurES);
+    EXPECT_THROW(CompteNiveaux(d, n, false), ErreurES);
+    EXPECT_EQ(LireDescription(d, voisin), "voisin");
+    EXPECT_TRUE(fs::exists(d.chemin() / "niveaux/ABCDEFGH.niv"));
+}
 
 // Names are Windows-1252 in memory and in the files; on disk the four files carry the name's
 // UTF-8 form, so that the folder's listing shows it as typed.

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 using namespace zorvane;
 using zorvane::test::DossierTemporaire;
 using zorvane::test::LimiteTailleFichier;
@@ -77,6 +79,26 @@ TEST(FichierTemporaire, KeepsTheOldFilesPermissions) {
     RetireOctets(d, "f", 0, 1, 4096);
     EXPECT_EQ(fs::status(d.chemin() / "f").permissions(),
               fs::perms::owner_read | fs::perms::owner_write);
+}
+
+// What the player reads for each failure the system reports.
+TEST(ErreurSysteme, SaysWhatWentWrongInFrench) {
+    const struct {
+        int err;
+        const char* texte;
+    } cas[] = {
+        {ENOENT, "Erreur d'E/S 2 : fichier introuvable (options.dat)"},
+        {EACCES, "Erreur d'E/S 5 : accès refusé (options.dat)"},
+        {EROFS, "Erreur d'E/S 150 : système de fichiers en lecture seule (options.dat)"},
+        {ENOSPC, "Erreur d'E/S 101 : disque plein (options.dat)"},
+    };
+    for (const auto& c : cas) {
+        try {
+            ErreurSysteme(c.err, "options.dat");
+        } catch (const ErreurES& e) {
+            EXPECT_STREQ(e.what(), c.texte);
+        }
+    }
 }
 
 } // namespace

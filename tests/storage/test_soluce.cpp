@@ -1,3 +1,4 @@
+#include "CommandesNiveau.h"
 #include "DossierTemporaire.h"
 #include "Ensemble.h"
 #include "Erreur.h"
@@ -80,8 +81,13 @@ class FichiersSoluce : public ::testing::Test {
 
     // Gives the set `nombre` more levels without solutions, as the editor's first saves do.
     void AjouteNiveaux(int nombre) {
-        for (int i = 0; i < nombre; ++i)
-            RazSoluce(d, "SET", false, int32_t(ind().size() / 8 + 1));
+        for (int i = 0; i < nombre; ++i) {
+            TNiveau n;
+            n.NomFichier = "SET";
+            n.Numero = int32_t(ind().size() / 8 + 1);
+            EcritNiveau(d, n);
+            RazSoluce(d, "SET", false, n.Numero);
+        }
     }
 
     // Offers the log to level numero with its record read just before, as the test mode does.
@@ -484,6 +490,50 @@ TEST_F(FichiersSoluce, TheReaderNeverReadsPastItsBytes) {
     OuvreSoluce(d, s);
     s.Index.NbCodes = 60000; // a count that no longer matches the bytes loaded
     EXPECT_EQ(Decode(s).size(), CodesMaximum - 1u);
+}
+
+// An index of another size than one record per level is damaged: said before anything is
+// written, however large it is.
+TEST_F(FichiersSoluce, AnIndexNotOfOneRecordPerLevelIsRefusedBeforeAnyWrite) {
+    AjouteNiveaux(2);
+    Enregistre(1, JournalDe(9));
+    const auto solAvant = sol();
+    const auto indAvant = ind();
+    const struct {
+        const char* quoi;
+        std::vector<uint8_t> index;
+        uint64_t agrandi; // bytes of holes added at the end
+    } cas[] = {
+        {"one record short", std::vector<uint8_t>(indAvant.begin(), indAvant.begin() + 8), 0},
+        {"one record more", Concat({indAvant, Record(0, 0)}), 0},
+        {"a byte more", Concat({indAvant, {0}}), 0},
+        {"a sparse gigabyte", indAvant, uint64_t(1) << 30},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        d.ecrit("niveaux/SET.ind", c.index);
+        if (c.agrandi != 0)
+            fs::resize_file(d.chemin() / "niveaux/SET.ind", c.index.size() + c.agrandi);
+        const uint64_t taille = fs::file_size(d.chemin() / "niveaux/SET.ind");
+        TJournal j = JournalDe(5);
+        try {
+            EnregistreSoluce(d, j, 1, Index(1));
+            ADD_FAILURE() << "stored";
+        } catch (const ErreurES& e) {
+            EXPECT_EQ(e.numero(), FichierEndommage);
+            EXPECT_EQ(e.fichier(), "niveaux/SET.ind");
+        }
+        TNiveau n;
+        n.NomFichier = "SET";
+        n.Numero = 1;
+        EXPECT_THROW(SupprimeNiveau(d, n), ErreurES);
+        EXPECT_THROW(EnregistreNiveau(d, n, true), ErreurES);
+        EXPECT_EQ(sol(), solAvant);
+        EXPECT_EQ(fs::file_size(d.chemin() / "niveaux/SET.ind"), taille);
+        EXPECT_EQ(
+            std::distance(fs::directory_iterator(d.chemin() / "niveaux"), fs::directory_iterator()),
+            4);
+    }
 }
 
 // Random games on real levels: what is stored reads back as the moves made, and replays them.

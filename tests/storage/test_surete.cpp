@@ -9,6 +9,7 @@
 #include "LimiteTailleFichier.h"
 #include "NiveauFichier.h"
 #include "Octets.h"
+#include "Options.h"
 #include "Soluce.h"
 
 #include <gtest/gtest.h>
@@ -67,6 +68,7 @@ void Niveaux(const DossierTemporaire& d, int nb) {
 // nb levels, the first `resolus` of them with a solution of 200 codes (50 bytes), stored in level
 // order. The others' records have no solution, and an offset that a change still moves.
 void Solutions(const DossierTemporaire& d, int nb, int resolus) {
+    Niveaux(d, nb);
     Octets ind, sol;
     for (int i = 0; i < nb; ++i) {
         uint8_t r[TailleIndexSoluce] = {};
@@ -270,6 +272,60 @@ TEST(PanneEnCoursDeRoute, ACommandOnASetChangesEveryFileOrNone) {
             EXPECT_EQ(Differences(echec ? avant : apres, Photo(d)), std::vector<std::string>{});
         }
         EXPECT_GT(echecs, 0); // the limits did make it fail, at several steps
+    }
+}
+
+// A file of the folder that is a symbolic link to a file elsewhere: every write replaces the link
+// with a regular file of the folder, and the file it led to keeps its bytes.
+TEST(LienSymbolique, EveryWriteReplacesTheLinkAndNeverWritesThroughIt) {
+    const auto partie = [](const std::string& nom) {
+        TPartie p;
+        InitPartie(p);
+        FixeJoueur(p, nom, "MDP");
+        FixeNiveau(p, 1);
+        FixeEnsemble(p, "SET");
+        FixeRang(p, -1);
+        return p;
+    };
+    const struct {
+        const char* quoi;
+        const char* fichier;
+        std::function<void(const fs::path&)> ecrit;
+    } cas[] = {
+        {"saving a loaded game", FichierJoueur,
+         [](const fs::path& jeu) {
+             TPartie p;
+             LitPartie(jeu, p, 0);
+             FixeNiveau(p, 0);
+             EcritPartie(jeu, p);
+         }},
+        {"saving a new game", FichierJoueur,
+         [&](const fs::path& jeu) {
+             TPartie p = partie("CLARA");
+             EcritPartie(jeu, p);
+         }},
+        {"erasing a game", FichierJoueur, [](const fs::path& jeu) { SupprimePartie(jeu, 0); }},
+        {"writing the options", FichierOptions,
+         [](const fs::path& jeu) {
+             TOptions o;
+             o.Haut = 38;
+             EcritOptions(jeu, o);
+         }},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        DossierTemporaire dehors;
+        for (const char* nom : {"ALICE", "BRUNO"}) {
+            TPartie p = partie(nom);
+            EcritPartie(dehors, p);
+        }
+        EcritOptions(dehors, TOptions{});
+        const Contenu avant = Photo(dehors);
+        DossierTemporaire d;
+        fs::create_symlink(dehors.chemin() / c.fichier, d.chemin() / c.fichier);
+        c.ecrit(d);
+        EXPECT_EQ(Differences(avant, Photo(dehors)), std::vector<std::string>{});
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(d.chemin() / c.fichier)));
     }
 }
 

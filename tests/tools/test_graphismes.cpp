@@ -177,6 +177,55 @@ TEST(Graphismes, SetsLookDifferent) {
     }
 }
 
+// A variant brought back to the bitmap's size.
+QImage reduite(const QImage& image, QSize taille) {
+    return image.convertToFormat(QImage::Format_ARGB32)
+        .scaled(taille, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+// The variants for high-density screens: PNG files of exactly 2 and 3 times the bitmap's size,
+// and the same drawing: brought back to the bitmap's size, a variant covers the same pixels as
+// the bitmap (the pieces are see-through where the bitmap shows its key colour) with about the
+// same colours. The board and the wall are opaque.
+TEST(Graphismes, HighResolutionVariantsAreTheSameDrawings) {
+    for (const QString& nom : ensembles()) {
+        for (const char* fin : {"f", "b", "c", "e", "m"}) {
+            const QImage bmp = bitmap(nom, fin).convertToFormat(QImage::Format_RGB32);
+            const bool piece = QString("bce").contains(fin);
+            for (const int echelle : {2, 3}) {
+                const QString chemin =
+                    graphics().filePath(nom + fin + QString("@%1x.png").arg(echelle));
+                SCOPED_TRACE(chemin.toStdString());
+                EXPECT_EQ(QImageReader(chemin).format(), "png");
+                const QImage image(chemin);
+                ASSERT_EQ(image.size(), bmp.size() * echelle);
+                EXPECT_EQ(image.hasAlphaChannel(), piece);
+                if (piece) {
+                    EXPECT_EQ(qAlpha(image.pixel(0, image.height() - 1)), 0);
+                }
+                const QImage petite = reduite(image, bmp.size());
+                int autres = 0, communs = 0;
+                double somme = 0;
+                for (int y = 0; y < bmp.height(); ++y) {
+                    for (int x = 0; x < bmp.width(); ++x) {
+                        const bool cle = piece && bmp.pixel(x, y) == Magenta;
+                        const int alpha = qAlpha(petite.pixel(x, y));
+                        // The bitmap leaves the faintest pixels (alpha below 20) to the board.
+                        autres += cle != (alpha < 20);
+                        if (!cle && alpha == 255) {
+                            somme += ecart(petite.pixel(x, y), bmp.pixel(x, y));
+                            ++communs;
+                        }
+                    }
+                }
+                EXPECT_LT(autres, bmp.width() * bmp.height() / 25) << "pixels covered differently";
+                ASSERT_GT(communs, 0);
+                EXPECT_LT(somme / communs, 20.0) << "mean colour distance";
+            }
+        }
+    }
+}
+
 // Window pictures fill their place; glyphs sit on the toolbar with transparent surroundings.
 TEST(Images, EmbeddedPicturesHaveTheirSizeAndTransparency) {
     const struct {
@@ -203,6 +252,13 @@ TEST(Images, EmbeddedPicturesHaveTheirSizeAndTransparency) {
             QImage(zorvane::ressources::image(attendu.nom)).convertToFormat(QImage::Format_ARGB32);
         ASSERT_FALSE(image.isNull());
         EXPECT_EQ(image.size(), attendu.taille);
+        // A toolbar glyph comes at 2x and 3x too, for high-density screens.
+        if (attendu.taille == QSize(32, 32)) {
+            for (const int echelle : {2, 3})
+                EXPECT_EQ(
+                    QImage(QString(":/images/%1@%2x.png").arg(attendu.nom).arg(echelle)).size(),
+                    attendu.taille * echelle);
+        }
         int opaques = 0;
         for (int y = 0; y < image.height(); ++y)
             for (int x = 0; x < image.width(); ++x)

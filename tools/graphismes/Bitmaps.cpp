@@ -60,8 +60,24 @@ static bool ecrisBmp(const QImage& image, const QDir& dossier, const QString& no
     return image.convertToFormat(QImage::Format_RGB888).save(dossier.filePath(nom), "BMP");
 }
 
-bool ecrisGraphisme(const Graphisme& g, const QDir& dossier) {
-    const QImage fond = g.fond().convertToFormat(QImage::Format_RGB32);
+static bool ecrisPng(const QImage& image, const QDir& dossier, const QString& nom) {
+    return image.save(dossier.filePath(nom), "PNG");
+}
+
+static bool ecrisHauteResolution(const Graphisme& g, const QDir& dossier, int echelle) {
+    const QImage fond = g.fond(echelle);
+    const QColor dessous = couleurMoyenne(g.fond(1));
+    const QString n = g.nom(), fin = QString("@%1x.png").arg(echelle);
+    const int cote = Case * echelle;
+    return ecrisPng(fond, dossier, n + "f" + fin) &&
+           ecrisPng(tuile(g, &Graphisme::boule, cote), dossier, n + "b" + fin) &&
+           ecrisPng(tuile(g, &Graphisme::carre, cote), dossier, n + "c" + fin) &&
+           ecrisPng(tuile(g, &Graphisme::zelmite, cote), dossier, n + "e" + fin) &&
+           ecrisPng(opaque(tuile(g, &Graphisme::mur, cote), dessous), dossier, n + "m" + fin);
+}
+
+static bool ecrisBmpDuJeu(const Graphisme& g, const QDir& dossier) {
+    const QImage fond = g.fond(1).convertToFormat(QImage::Format_RGB32);
     const QColor dessous = couleurMoyenne(fond);
     // The pieces also show beside the board, in the grey active-piece box and the editor's
     // palette: their shadows and edges are laid over the board's brightness, not its colour.
@@ -74,6 +90,15 @@ bool ecrisGraphisme(const Graphisme& g, const QDir& dossier) {
            ecrisBmp(piece(&Graphisme::carre), dossier, n + "c.bmp") &&
            ecrisBmp(piece(&Graphisme::zelmite), dossier, n + "e.bmp") &&
            ecrisBmp(opaque(tuile(g, &Graphisme::mur), dessous), dossier, n + "m.bmp");
+}
+
+bool ecrisGraphisme(const Graphisme& g, const QDir& dossier) {
+    if (!ecrisBmpDuJeu(g, dossier))
+        return false;
+    for (const int echelle : EchellesHauteResolution)
+        if (!ecrisHauteResolution(g, dossier, echelle))
+            return false;
+    return true;
 }
 
 } // namespace zorvane::graphismes

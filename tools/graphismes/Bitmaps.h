@@ -21,7 +21,13 @@ QImage tuileAvecCle(const QImage& argb, const QColor& dessous);
 // The average colour of a picture.
 QColor couleurMoyenne(const QImage& image);
 
-// Writes <nom>f.bmp, b, c, e and m into `dossier`; false when a file cannot be written.
+// The scales of the high-resolution variants, for screens of 2 and 3 device pixels per pixel.
+inline constexpr int EchellesHauteResolution[] = {2, 3};
+
+// Writes <nom>f.bmp, b, c, e and m into `dossier`, and their high-resolution variants drawn
+// at each scale n as <nom>f@nx.png and so on: the pieces on a see-through background (their
+// soft edges blend with whatever is under them), the board and the wall opaque. False when a
+// file cannot be written.
 bool ecrisGraphisme(const Graphisme& g, const QDir& dossier);
 
 } // namespace zorvane::graphismes

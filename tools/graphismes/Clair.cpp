@@ -17,13 +17,15 @@ class Clair : public Graphisme {
   public:
     QString nom() const override { return "clair"; }
 
-    QImage fond() const override {
-        QImage image(Colonnes * Case, Lignes * Case, QImage::Format_RGB32);
+    QImage fond(int echelle) const override {
+        QImage image(Colonnes * Case * echelle, Lignes * Case * echelle, QImage::Format_RGB32);
         const QColor haut(238, 243, 249), bas(212, 222, 236);
-        for (int y = 0; y < image.height(); ++y) {
-            const QColor ligne = melange(haut, bas, double(y) / (image.height() - 1));
-            for (int x = 0; x < image.width(); ++x) {
-                const int cx = x % Case, cy = y % Case;
+        for (int py = 0; py < image.height(); ++py) {
+            const QColor ligne = melange(haut, bas, double(py) / (image.height() - 1));
+            const double y = double(py) / echelle;
+            for (int px = 0; px < image.width(); ++px) {
+                const double x = double(px) / echelle;
+                const int cx = int(x) % Case, cy = int(y) % Case;
                 double d = (bruitFractal(x / 9.0, y / 9.0, 7, 3) - 0.5) * 5.0;
                 // Each cell is a slightly raised tile: a lit top-left edge, a shaded one
                 // opposite, and a faint joint between tiles.
@@ -36,7 +38,7 @@ class Clair : public Graphisme {
                 else if (cx == Case - 2 || cy == Case - 2)
                     d -= 5.0;
                 const auto v = [d](int c) { return std::clamp(int(c + d), 0, 255); };
-                image.setPixel(x, y, qRgb(v(ligne.red()), v(ligne.green()), v(ligne.blue())));
+                image.setPixel(px, py, qRgb(v(ligne.red()), v(ligne.green()), v(ligne.blue())));
             }
         }
         return image;

@@ -251,10 +251,12 @@ void gomme(QPainter& p) {
         p.drawEllipse(miette, 1.1, 0.9);
 }
 
-QImage glyphe(int taille, const std::function<void(QPainter&)>& dessin) {
-    QImage image = imageVide(taille, taille);
+// A glyph drawn at `echelle` pixels per pixel of its `taille`, for high-density screens.
+QImage glyphe(int taille, const std::function<void(QPainter&)>& dessin, int echelle = 1) {
+    QImage image = imageVide(taille * echelle, taille * echelle);
     QPainter p(&image);
     prepare(p);
+    p.scale(echelle, echelle);
     dessin(p);
     return image;
 }
@@ -282,9 +284,16 @@ Images glyphes() {
         {"retour.png", retour},
         {"verifier.png", verifier},
     };
+    // Each toolbar glyph also at 2x and 3x, as nom@2x.png and nom@3x.png: an icon made from
+    // nom.png takes them for screens of 2 and 3 device pixels per pixel.
     Images images;
-    for (const auto& [nom, dessin] : liste)
+    for (const auto& [nom, dessin] : liste) {
+        const QString base = QString(nom).chopped(4);
         images.emplace_back(nom, glyphe(32, dessin));
+        for (const int echelle : {2, 3})
+            images.emplace_back(base + QString("@%1x.png").arg(echelle),
+                                glyphe(32, dessin, echelle));
+    }
     images.emplace_back("gomme.png", glyphe(41, gomme));
     return images;
 }

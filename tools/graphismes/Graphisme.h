@@ -20,8 +20,9 @@ class Graphisme {
     virtual ~Graphisme() = default;
     // At most 8 lower-case characters: the prefix of the five file names.
     virtual QString nom() const = 0;
-    // The whole board, 656 x 492, opaque.
-    virtual QImage fond() const = 0;
+    // The whole board, opaque: 656 x 492 board pixels, each drawn as echelle x echelle pixels
+    // (the high-resolution variants), its texture computed at that resolution.
+    virtual QImage fond(int echelle) const = 0;
     // Pieces on a transparent tile.
     virtual void boule(QPainter& p) const = 0;
     virtual void carre(QPainter& p) const = 0;

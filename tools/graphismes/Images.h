@@ -13,7 +13,8 @@ using Images = std::vector<std::pair<QString, QImage>>;
 
 // titre, apropos, gorbul, bravo and icone.
 Images imagesDesFenetres();
-// The 32 x 32 toolbar glyphs and the 41 x 41 eraser of the editor's palette.
+// The 32 x 32 toolbar glyphs, each also at 2x and 3x, and the 41 x 41 eraser of the editor's
+// palette.
 Images glyphes();
 
 } // namespace zorvane::graphismes

@@ -22,24 +22,27 @@ class Jardin : public Graphisme {
   public:
     QString nom() const override { return "jardin"; }
 
-    QImage fond() const override {
-        QImage image(Colonnes * Case, Lignes * Case, QImage::Format_RGB32);
-        for (int y = 0; y < image.height(); ++y) {
-            for (int x = 0; x < image.width(); ++x) {
+    QImage fond(int echelle) const override {
+        QImage image(Colonnes * Case * echelle, Lignes * Case * echelle, QImage::Format_RGB32);
+        for (int py = 0; py < image.height(); ++py) {
+            const double y = double(py) / echelle;
+            for (int px = 0; px < image.width(); ++px) {
+                const double x = double(px) / echelle;
                 // The mower leaves the cells in a checkerboard of two shades.
-                const bool tonte = (x / Case + y / Case) % 2 == 0;
+                const bool tonte = (int(x) / Case + int(y) / Case) % 2 == 0;
                 double d = tonte ? 9.0 : -7.0;
                 d += (bruitFractal(x / 1.6, y / 6.0, 21, 3) - 0.5) * 42.0;
                 d += (bruitFractal(x / 40.0, y / 40.0, 22, 3) - 0.5) * 18.0;
-                image.setPixel(x, y,
+                image.setPixel(px, py,
                                qRgb(borne(112 + d * 0.8), borne(172 + d), borne(70 + d * 0.5)));
             }
         }
         QPainter p(&image);
         prepare(p);
+        p.scale(echelle, echelle);
         Alea alea(314);
         for (int i = 0; i < 70; ++i) {
-            const QPointF fleur(alea.entre(0, image.width()), alea.entre(0, image.height()));
+            const QPointF fleur(alea.entre(0, Colonnes * Case), alea.entre(0, Lignes * Case));
             const QColor petale =
                 alea.suivant() < 0.6 ? QColor(255, 255, 250) : QColor(255, 226, 80);
             p.setBrush(petale);

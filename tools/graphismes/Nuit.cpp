@@ -18,12 +18,14 @@ class Nuit : public Graphisme {
   public:
     QString nom() const override { return "nuit"; }
 
-    QImage fond() const override {
-        QImage image(Colonnes * Case, Lignes * Case, QImage::Format_RGB32);
+    QImage fond(int echelle) const override {
+        QImage image(Colonnes * Case * echelle, Lignes * Case * echelle, QImage::Format_RGB32);
         const QColor haut(18, 22, 56), bas(8, 10, 30);
-        for (int y = 0; y < image.height(); ++y) {
-            const QColor ligne = melange(haut, bas, double(y) / (image.height() - 1));
-            for (int x = 0; x < image.width(); ++x) {
+        for (int py = 0; py < image.height(); ++py) {
+            const QColor ligne = melange(haut, bas, double(py) / (image.height() - 1));
+            const double y = double(py) / echelle;
+            for (int px = 0; px < image.width(); ++px) {
+                const double x = double(px) / echelle;
                 // Two veils of nebula, violet and teal, drifting across the sky.
                 const double violet = std::max(0.0, bruitFractal(x / 150.0, y / 150.0, 3, 5) - 0.5);
                 const double sarcelle =
@@ -31,21 +33,22 @@ class Nuit : public Graphisme {
                 double r = ligne.red() + 120 * violet;
                 double v = ligne.green() + 25 * violet + 90 * sarcelle;
                 double b = ligne.blue() + 150 * violet + 100 * sarcelle;
-                const int cx = x % Case, cy = y % Case;
+                const int cx = int(x) % Case, cy = int(y) % Case;
                 if (cx == 0 || cy == 0) {
                     r += 10;
                     v += 18;
                     b += 40;
                 }
                 const auto c = [](double w) { return std::clamp(int(w), 0, 255); };
-                image.setPixel(x, y, qRgb(c(r), c(v), c(b)));
+                image.setPixel(px, py, qRgb(c(r), c(v), c(b)));
             }
         }
         QPainter p(&image);
         prepare(p);
+        p.scale(echelle, echelle);
         Alea alea(2024);
         for (int i = 0; i < 420; ++i) {
-            const QPointF point(alea.entre(0, image.width()), alea.entre(0, image.height()));
+            const QPointF point(alea.entre(0, Colonnes * Case), alea.entre(0, Lignes * Case));
             const double eclat = alea.suivant();
             const QColor teinte =
                 melange(QColor(170, 190, 255), QColor(255, 240, 210), alea.suivant());

@@ -44,7 +44,7 @@ void lettresDOr(QPainter& p, const QString& texte, const QFont& police, QPointF 
 
 void miniPlateau(QPainter& p, QPointF coin, double cote, const char* const* lignes, int n) {
     static const auto g = clair();
-    static const QImage fond = g->fond();
+    static const QImage fond = g->fond(1);
     for (int y = 0; y < n; ++y) {
         for (int x = 0; lignes[y][x] != '\0'; ++x) {
             const QRectF r(coin.x() + x * cote, coin.y() + y * cote, cote, cote);

@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QMetaEnum>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -30,8 +31,10 @@
 #include <cstdio>
 #include <fstream>
 #include <functional>
+#include <pthread.h>
 #include <random>
 #include <thread>
+#include <time.h>
 #include <vector>
 
 using namespace zorvane;
@@ -45,17 +48,28 @@ constexpr std::array<const char*, NbPhases> NomsPhases = {
     "the editor: open a set and a level",     "check and save a hard level",
     "leaving (questions, options)",           "farewell sound (held on purpose)"};
 
-// Pings the window's thread from a thread of its own; keeps the longest waits by phase.
+double MsCpu(clockid_t horloge) {
+    timespec t{};
+    clock_gettime(horloge, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
+// Pings the window's thread from a thread of its own; keeps the longest waits by phase, each
+// with the processor time the window's thread used meanwhile: a wait with little of it was the
+// machine's load (or a sleep), not work of the game.
 class Sentinelle : public QObject {
   public:
     Sentinelle() {
+        pthread_getcpuclockid(pthread_self(), &horlogeFenetre_);
         fil_ = std::thread([this] {
             while (!fin_) {
                 if (!enAttente_.exchange(true)) {
                     const auto envoi = Horloge::now();
+                    const double cpu = MsCpu(horlogeFenetre_);
                     const int phase = phase_.load();
                     QMetaObject::invokeMethod(
-                        this, [this, envoi, phase] { Recu(envoi, phase); }, Qt::QueuedConnection);
+                        this, [this, envoi, cpu, phase] { Recu(envoi, cpu, phase); },
+                        Qt::QueuedConnection);
                 }
                 std::this_thread::sleep_for(std::chrono::milliseconds(1));
             }
@@ -66,8 +80,13 @@ class Sentinelle : public QObject {
         fil_.join();
     }
     void Phase(int p) { phase_ = p; }
+    int Phase() const { return phase_; }
+    double Depuis() const {
+        return std::chrono::duration<double, std::milli>(Horloge::now() - debut_).count();
+    }
     struct Attente {
         double ms;
+        double cpuMs; // used by the window's thread meanwhile
         int phase;
         double aMs; // since the start of the run
     };
@@ -75,19 +94,60 @@ class Sentinelle : public QObject {
     std::array<double, NbPhases> max{};
 
   private:
-    void Recu(Horloge::time_point envoi, int phase) {
+    void Recu(Horloge::time_point envoi, double cpu, int phase) {
         const double ms = std::chrono::duration<double, std::milli>(Horloge::now() - envoi).count();
         max[phase] = std::max(max[phase], ms);
         if (ms > 5)
-            attentes.push_back(
-                {ms, phase, std::chrono::duration<double, std::milli>(envoi - debut_).count()});
+            attentes.push_back({ms, MsCpu(CLOCK_THREAD_CPUTIME_ID) - cpu, phase,
+                                std::chrono::duration<double, std::milli>(envoi - debut_).count()});
         enAttente_ = false;
     }
+    clockid_t horlogeFenetre_{};
     const Horloge::time_point debut_ = Horloge::now();
     std::atomic<bool> fin_{false};
     std::atomic<bool> enAttente_{false};
     std::atomic<int> phase_{Demarrage};
     std::thread fil_;
+};
+
+// The work done on the window's thread, event by event: the processor time of each delivery,
+// without the deliveries nested in it (a modal dialog's loop waits without using any).
+class Application : public QApplication {
+  public:
+    using QApplication::QApplication;
+    struct Travail {
+        double cpuMs;
+        std::string quoi;
+        int phase;
+        double aMs;
+    };
+    std::vector<Travail> travaux; // every delivery over 5 ms of processor time
+    Sentinelle* sentinelle = nullptr;
+
+    bool notify(QObject* o, QEvent* e) override {
+        const double debut = MsCpu(CLOCK_THREAD_CPUTIME_ID);
+        enfants_.push_back(0);
+        const bool r = QApplication::notify(o, e);
+        const double total = MsCpu(CLOCK_THREAD_CPUTIME_ID) - debut;
+        const double propre = total - enfants_.back();
+        enfants_.pop_back();
+        if (!enfants_.empty())
+            enfants_.back() += total;
+        if (propre > 5 && sentinelle)
+            travaux.push_back(
+                {propre, Description(o, e), sentinelle->Phase(), sentinelle->Depuis()});
+        return r;
+    }
+
+  private:
+    static std::string Description(QObject* o, QEvent* e) {
+        const char* type = QMetaEnum::fromType<QEvent::Type>().valueToKey(e->type());
+        std::string d = std::string(type ? type : "event") + " to " + o->metaObject()->className();
+        if (!o->objectName().isEmpty())
+            d += " " + o->objectName().toStdString();
+        return d;
+    }
+    std::vector<double> enfants_;
 };
 
 // Answers every modal dialog the way the script wants: the set chooser picks `ensemble`, the
@@ -197,7 +257,7 @@ template <class T> T* Controle(QWidget& f, const char* nom) {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    QApplication application(argc, argv);
+    Application application(argc, argv);
     if (argc != 2) {
         std::fprintf(stderr, "usage: %s GAME_FOLDER\n", argv[0]);
         return 2;
@@ -212,6 +272,7 @@ int main(int argc, char* argv[]) {
     const auto libre = EnsembleDifficile(dossier.toStdString());
 
     Sentinelle sentinelle;
+    application.sentinelle = &sentinelle;
     Pilote pilote;
     qint64 msEnregistrement = -1;
     QElapsedTimer construction;
@@ -291,9 +352,16 @@ int main(int argc, char* argv[]) {
     }
     auto& a = sentinelle.attentes;
     std::sort(a.begin(), a.end(), [](auto& x, auto& y) { return x.ms > y.ms; });
-    std::printf("longest waits (over 5 ms):\n");
+    std::printf("longest waits (over 5 ms), with the window thread's processor time in them:\n");
     for (std::size_t i = 0; i < std::min<std::size_t>(8, a.size()); ++i)
-        std::printf("  %7.1f ms at %6.0f ms, %s\n", a[i].ms, a[i].aMs, NomsPhases[a[i].phase]);
+        std::printf("  %7.1f ms (%6.1f ms of CPU) at %6.0f ms, %s\n", a[i].ms, a[i].cpuMs, a[i].aMs,
+                    NomsPhases[a[i].phase]);
+    auto& t = application.travaux;
+    std::sort(t.begin(), t.end(), [](auto& x, auto& y) { return x.cpuMs > y.cpuMs; });
+    std::printf("longest work of one event on the window's thread (processor time):\n");
+    for (std::size_t i = 0; i < std::min<std::size_t>(8, t.size()); ++i)
+        std::printf("  %7.1f ms at %6.0f ms, %s: %s\n", t[i].cpuMs, t[i].aMs,
+                    NomsPhases[t[i].phase], t[i].quoi.c_str());
     std::printf("longest block outside the farewell sound: %.1f ms (%s)\n", pire,
                 NomsPhases[phasePire]);
     return 0;

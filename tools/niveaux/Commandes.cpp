@@ -1,11 +1,13 @@
 #include "Commandes.h"
 
+#include "ChangementEnsemble.h"
 #include "Cp1252.h"
 #include "EnsembleBinaire.h"
 #include "Erreur.h"
 #include "NiveauFichier.h"
 #include "Solveur.h"
 #include "Verification.h"
+#include "VerrouDossier.h"
 
 #include <charconv>
 #include <fstream>
@@ -75,6 +77,21 @@ Commande Analyse(const std::vector<std::string>& arguments) {
     return c;
 }
 
+// A set's name as typed on the command line, in UTF-8, held in Windows-1252 like the records;
+// bytes that are not UTF-8 are taken as they are (a Latin-1 name).
+std::string NomEnsemble(const std::string& argument) {
+    try {
+        return Utf8VersCp1252(argument);
+    } catch (const ErreurCodage&) {
+        return argument;
+    }
+}
+
+class DossierOccupe : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
 void AttendOperandes(const Commande& c, std::size_t minimum, std::size_t maximum) {
     const std::size_t n = c.mots.size() - 1;
     if (n < minimum || n > maximum)
@@ -117,7 +134,7 @@ int ResousNiveaux(const Commande& c, const std::vector<TNiveau>& niveaux, std::o
 
 int Export(const Commande& c, std::ostream& sortie) {
     AttendOperandes(c, 1, 1);
-    sortie << EcritEnsembleTexte(ExporteEnsemble(c.jeu, c.mots[1]));
+    sortie << EcritEnsembleTexte(ExporteEnsemble(c.jeu, NomEnsemble(c.mots[1])));
     return 0;
 }
 
@@ -141,7 +158,7 @@ int Import(const Commande& c, std::ostream& sortie, std::ostream& erreurs) {
 
 int Solve(const Commande& c, std::ostream& sortie, std::ostream& erreurs) {
     AttendOperandes(c, 1, 2);
-    std::vector<TNiveau> niveaux = LitNiveaux(c.jeu, c.mots[1]);
+    std::vector<TNiveau> niveaux = LitNiveaux(c.jeu, NomEnsemble(c.mots[1]));
     if (c.mots.size() == 3) {
         const uint64_t numero = Nombre(c.mots[2], "numéro de niveau");
         if (numero > niveaux.size())
@@ -154,7 +171,7 @@ int Solve(const Commande& c, std::ostream& sortie, std::ostream& erreurs) {
 
 int Check(const Commande& c, std::ostream& sortie) {
     AttendOperandes(c, 1, 1);
-    const BilanEnsemble bilan = VerifieEnsemble(c.jeu, c.mots[1], &c.options);
+    const BilanEnsemble bilan = VerifieEnsemble(c.jeu, NomEnsemble(c.mots[1]), &c.options);
     for (const BilanNiveau& b : bilan.niveaux)
         sortie << Titre(b.numero) << (b.defaut.empty() ? "correct, " + b.resume : b.defaut) << "\n";
     for (const std::string& defaut : bilan.defauts)
@@ -177,6 +194,14 @@ int ExecuteOutilNiveaux(const std::vector<std::string>& arguments, std::ostream&
         if (c.mots.empty())
             throw ErreurUsage("commande attendue");
         const std::string& commande = c.mots[0];
+        // The folder as the game leaves it: none of its sets is read or written while a game
+        // uses it, and the changes a killed game left are completed first.
+        const VerrouDossier verrou(c.jeu, "zorvane-niveaux");
+        if (verrou.etat() == VerrouDossier::Etat::Occupe)
+            throw DossierOccupe("une partie de Zorvane utilise ce dossier (" + c.jeu.string() +
+                                ") : fermez-la, puis recommencez");
+        if (verrou.etat() == VerrouDossier::Etat::Pris)
+            AcheveChangements(c.jeu);
         if (commande == "export")
             return Export(c, sortie);
         if (commande == "import")

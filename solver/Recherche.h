@@ -169,10 +169,12 @@ template <int W> class Recherche {
         return true;
     }
 
-    struct Entree {
+    // Six bytes: the open lists hold an entry for nearly every state stored.
+    struct __attribute__((packed)) Entree {
         uint32_t etat;
         uint16_t cout; // the state's codes when pushed: a cheaper route since makes it stale
     };
+    static_assert(sizeof(Entree) == 6);
 
     int Estime(const Cle<W>& c) const { return r_.Estime(Boule(c), Carre(c), c.data(), W); }
 

@@ -22,12 +22,12 @@ template <int W> class TableEtats {
     TableEtats() : cases_(std::size_t(1) << 16) {}
 
     // Room for up to n states, taken from the address space only: a page costs memory once a
-    // state is written on it, and the tables never move while they grow.
+    // state is written on it, and the tables never move while they grow. A short search (the
+    // player's help asks many) would still pay for zeroing a huge page per table: the room is
+    // taken once the first few thousand states are stored, and those are copied once.
     void reserve(std::size_t n) {
-        cles_.reserve(n);
-        cout_.reserve(n);
-        estimation_.reserve(n);
-        parent_.reserve(n);
+        reserve_ = n;
+        Reserve(std::min(n, Debut));
     }
 
     std::size_t taille() const { return cout_.size(); }
@@ -58,6 +58,8 @@ template <int W> class TableEtats {
     }
 
     uint32_t ajoute(const Cle<W>& c, uint16_t cout, uint8_t estimation, uint32_t parent) {
+        if (cout_.size() == Debut && reserve_ > Debut)
+            Reserve(reserve_);
         if ((cout_.size() + 1) * 10 > cases_.size() * 7)
             agrandit();
         const uint32_t i = uint32_t(cout_.size());
@@ -77,6 +79,15 @@ template <int W> class TableEtats {
     }
 
   private:
+    static constexpr std::size_t Debut = std::size_t(1) << 15; // below the huge pages' threshold
+
+    void Reserve(std::size_t n) {
+        cles_.reserve(n);
+        cout_.reserve(n);
+        estimation_.reserve(n);
+        parent_.reserve(n);
+    }
+
     // Twelve bytes, not sixteen: the slots are the table's largest array.
     struct __attribute__((packed)) Case {
         uint64_t premier = 0; // the key's first word
@@ -93,12 +104,17 @@ template <int W> class TableEtats {
         cases_[k] = {cles_[i][0], i};
     }
 
+    // The old slots are freed before the new ones are taken: every state is placed again from
+    // the keys, and the two arrays never hold memory at once.
     void agrandit() {
-        cases_.assign(cases_.size() * 2, Case{});
+        const std::size_t taille = cases_.size() * 2;
+        Grand<Case>().swap(cases_);
+        cases_.assign(taille, Case{});
         for (uint32_t i = 0; i < cout_.size(); ++i)
             place(i);
     }
 
+    std::size_t reserve_ = 0;
     Grand<Case> cases_;
     Grand<Cle<W>> cles_;
     Grand<uint16_t> cout_;

@@ -92,6 +92,7 @@ class Sentinelle : public QObject {
     };
     std::vector<Attente> attentes; // every wait over 5 ms
     std::array<double, NbPhases> max{};
+    uint64_t recus = 0; // pings answered so far
 
   private:
     void Recu(Horloge::time_point envoi, double cpu, int phase) {
@@ -100,6 +101,7 @@ class Sentinelle : public QObject {
         if (ms > 5)
             attentes.push_back({ms, MsCpu(CLOCK_THREAD_CPUTIME_ID) - cpu, phase,
                                 std::chrono::duration<double, std::milli>(envoi - debut_).count()});
+        ++recus;
         enAttente_ = false;
     }
     clockid_t horlogeFenetre_{};
@@ -111,7 +113,9 @@ class Sentinelle : public QObject {
 };
 
 // The work done on the window's thread, event by event: the processor time of each delivery,
-// without the deliveries nested in it (a modal dialog's loop waits without using any).
+// without the deliveries nested in it. A delivery that runs an event loop of its own (a modal
+// dialog, a wait that keeps the window served) is not one block: pings were answered inside it,
+// and it is left out.
 class Application : public QApplication {
   public:
     using QApplication::QApplication;
@@ -126,6 +130,7 @@ class Application : public QApplication {
 
     bool notify(QObject* o, QEvent* e) override {
         const double debut = MsCpu(CLOCK_THREAD_CPUTIME_ID);
+        const uint64_t recus = sentinelle ? sentinelle->recus : 0;
         enfants_.push_back(0);
         const bool r = QApplication::notify(o, e);
         const double total = MsCpu(CLOCK_THREAD_CPUTIME_ID) - debut;
@@ -133,7 +138,7 @@ class Application : public QApplication {
         enfants_.pop_back();
         if (!enfants_.empty())
             enfants_.back() += total;
-        if (propre > 5 && sentinelle)
+        if (propre > 5 && sentinelle && sentinelle->recus == recus)
             travaux.push_back(
                 {propre, Description(o, e), sentinelle->Phase(), sentinelle->Depuis()});
         return r;
@@ -358,7 +363,8 @@ int main(int argc, char* argv[]) {
                     NomsPhases[a[i].phase]);
     auto& t = application.travaux;
     std::sort(t.begin(), t.end(), [](auto& x, auto& y) { return x.cpuMs > y.cpuMs; });
-    std::printf("longest work of one event on the window's thread (processor time):\n");
+    std::printf("longest work of one event on the window's thread (processor time):%s\n",
+                t.empty() ? " none over 5 ms" : "");
     for (std::size_t i = 0; i < std::min<std::size_t>(8, t.size()); ++i)
         std::printf("  %7.1f ms at %6.0f ms, %s: %s\n", t[i].cpuMs, t[i].aMs,
                     NomsPhases[t[i].phase], t[i].quoi.c_str());

@@ -2,6 +2,7 @@
 
 #include "Ensemble.h"
 #include "NiveauFichier.h"
+#include "Soluce.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -90,6 +91,20 @@ void EcritEnsemble(const fs::path& jeu, const std::string& nom,
     };
     ecrit(".niv", octets);
     ecrit(".ind", std::vector<uint8_t>(8 * niveaux.size(), 0));
+}
+
+void EcritSolution(const fs::path& jeu, const std::string& nom, int32_t numero, int paires) {
+    TJournal j;
+    j.NomFichier = nom;
+    for (int k = 0; k < paires; ++k) {
+        AjouteCoup(j, 1, 0);
+        AjouteCoup(j, -1, 0);
+    }
+    AjouteCoup(j, 1, 0);
+    TSoluce l;
+    l.NomFichier = nom;
+    LitIndex(jeu, l, numero);
+    EnregistreSoluce(jeu, j, numero, CopieIndex(l));
 }
 
 } // namespace zorvane::test

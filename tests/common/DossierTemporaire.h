@@ -41,4 +41,8 @@ void EcritEnsemble(const fs::path& jeu, const std::string& nom,
                    const std::vector<std::vector<std::string>>& niveaux,
                    const std::string& description = "", const std::string& motDePasse = "MDP");
 
+// Stores, as the game does, a solution of level `numero` of set `nom`: `paires` moves right and
+// back left (which give each stored solution its own length), then one move right.
+void EcritSolution(const fs::path& jeu, const std::string& nom, int32_t numero, int paires);
+
 } // namespace zorvane::test

@@ -11,19 +11,6 @@ using namespace zorvane::test;
 
 namespace {
 
-// Stores a solution of one move right for level `numero` of SET, after 2k switches.
-void Solution(const DossierJeu& d, int numero, int k) {
-    TJournal j;
-    j.NomFichier = "SET";
-    for (int i = 0; i < 2 * k; ++i)
-        AjouteCoup(j, 0, 0);
-    AjouteCoup(j, 1, 0);
-    TSoluce l;
-    l.NomFichier = "SET";
-    LitIndex(d.chemin(), l, numero);
-    EnregistreSoluce(d.chemin(), j, numero, CopieIndex(l));
-}
-
 int CodesStockes(const DossierJeu& d, int numero) {
     TSoluce l;
     l.NomFichier = "SET";
@@ -80,8 +67,8 @@ class TestConfort : public QObject {
     void deplacerUnNiveauAvecSaSolution() {
         DossierJeu d;
         d.Ensemble("SET", Trois);
-        Solution(d, 1, 1);
-        Solution(d, 3, 3);
+        EcritSolution(d.chemin(), "SET", 1, 1);
+        EcritSolution(d.chemin(), "SET", 3, 3);
         const int codes1 = CodesStockes(d, 1), codes3 = CodesStockes(d, 3);
         Session s(d);
         s.OuvreNiveau(1);
@@ -162,7 +149,7 @@ class TestConfort : public QObject {
     void vignettesDeLEnsemble() {
         DossierJeu d;
         d.Ensemble("SET", Trois);
-        Solution(d, 2, 0);
+        EcritSolution(d.chemin(), "SET", 2, 0);
         Session s(d);
         Bouton(*s.f, "EditeurSB")->click();
         s.Ouvre(0, "MDP");

@@ -144,19 +144,8 @@ class TestEditeur : public QObject {
         d.Ensemble("QUATRE",
                    {{"o.*", "", "x"}, {"o..*", "", "x"}, {"o...*", "", "x"}, {"o....*", "", "x"}});
         // Solutions for levels 2, 3 and 4 (one move right each), stored as the game does.
-        for (int n = 2; n <= 4; ++n) {
-            TJournal j;
-            j.NomFichier = "QUATRE";
-            for (int k = 0; k < n; ++k) { // longer logs for later levels: distinct blocks
-                AjouteCoup(j, 0, 0);
-                AjouteCoup(j, 0, 0);
-            }
-            AjouteCoup(j, 1, 0);
-            TSoluce l;
-            l.NomFichier = "QUATRE";
-            LitIndex(d.chemin(), l, n);
-            EnregistreSoluce(d.chemin(), j, n, CopieIndex(l));
-        }
+        for (int n = 2; n <= 4; ++n)
+            EcritSolution(d.chemin(), "QUATRE", n, n); // distinct lengths, distinct blocks
         const auto niv = d.lit("niveaux/QUATRE.niv");
         Session s(d);
         Bouton(*s.f, "EditeurSB")->click();

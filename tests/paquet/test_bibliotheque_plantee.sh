@@ -32,7 +32,7 @@ __attribute__((constructor)) static void plantee() {
 }
 SOURCE
 noms=$(readelf -d "$zorvane" | sed -n 's/.*(NEEDED).*\[\(.*\)\]$/\1/p')
-grep -qx 'libSDL2_mixer-2.0.so.0' <<<"$noms" || echec "the game no longer needs SDL2_mixer?"
+grep -qx 'libQt6Core.so.6' <<<"$noms" || echec "no NEEDED entry read (Qt)?"
 "$cxx" -shared -fPIC -o "$tmp/plantee.so" "$tmp/plantee.cpp"
 # One library planted at a time: a library that cannot stand for the real one (the C++ runtime,
 # Qt) would stop the loader before any planted constructor could say which one was taken.

@@ -12,22 +12,13 @@ using namespace zorvane::test;
 
 namespace {
 
-// Four levels, the gem of level k in column k + 1; levels 1, 2 and 4 solved with 2k switches
-// before their one move right, so each solution's length tells its level.
+// Four levels, the gem of level k in column k + 1; levels 1, 2 and 4 solved with solutions of
+// different lengths, so each solution's length tells its level.
 void Quatre(const DossierTemporaire& d) {
     EcritEnsemble(d, "SET",
                   {{"o.*", "", "x"}, {"o..*", "", "x"}, {"o...*", "", "x"}, {"o....*", "", "x"}});
-    for (int k : {1, 2, 4}) {
-        TJournal j;
-        j.NomFichier = "SET";
-        for (int i = 0; i < 2 * k; ++i)
-            AjouteCoup(j, 0, 0);
-        AjouteCoup(j, 1, 0);
-        TSoluce l;
-        l.NomFichier = "SET";
-        LitIndex(d, l, k);
-        EnregistreSoluce(d, j, k, CopieIndex(l));
-    }
+    for (int k : {1, 2, 4})
+        EcritSolution(d, "SET", k, k);
 }
 
 // The level now at `numero`, by its gem's column, and the length of its solution in codes, the

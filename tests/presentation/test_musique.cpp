@@ -185,7 +185,8 @@ TEST_F(Musique, APieceThatCannotBeOpenedLeavesTheCurrentOneCurrent) {
         SCOPED_TRACE(c.defaut);
         EcritMidi(jeu.chemin() / "musique/4.mid");
         musique.choisit(3);
-        QTest::qWaitFor([&] { return musique.morceauCourant() == 3; }, AttenteChargementMs);
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return musique.morceauCourant() == 3; }, AttenteChargementMs));
         demarres.clear();
         erreurs.clear();
         c.abime(jeu);

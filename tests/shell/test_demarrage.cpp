@@ -41,7 +41,8 @@ std::vector<Boite> BoitesAuDemarrage(TMainForm& f, std::size_t n) {
     });
     veille.start();
     f.show();
-    QTest::qWaitFor([&] { return vues.size() >= n; }, 10000);
+    // The callers check how many boxes came: a wait that ends early is theirs to report.
+    (void)QTest::qWaitFor([&] { return vues.size() >= n; }, 10000);
     QTest::qWait(200);
     veille.stop();
     return vues;

@@ -5,6 +5,7 @@
 // farewell's sound holds the loop on purpose (it plays to its end): it is shown apart.
 //
 // Usage: zv_mesure_blocage GAME_FOLDER   (a built game folder, copied to a temporary folder)
+#include "CopieDossier.h"
 #include "Ensemble.h"
 #include "MainForm.h"
 #include "NiveauFichier.h"
@@ -202,17 +203,6 @@ class Pilote : public QObject {
     }
     QTimer minuterie_;
 };
-
-bool CopieDossier(const QString& source, const QString& cible) {
-    QDir().mkpath(cible);
-    for (const QFileInfo& f :
-         QDir(source).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)) {
-        const QString vers = cible + "/" + f.fileName();
-        if (f.isDir() ? !CopieDossier(f.filePath(), vers) : !QFile::copy(f.filePath(), vers))
-            return false;
-    }
-    return true;
-}
 
 // A set MESURE (password P) of one hard level: 20 gems on a board with a few walls, drawn with a
 // fixed seed; the save's short check runs to its bound on it. Returns an empty cell.

@@ -8,6 +8,8 @@
 //   EXECUTABLE:  the game to time (default GAME_FOLDER/zorvane). Both are copied to a temporary
 //                portable folder, so the game writes nowhere else.
 // zv_mesure_demarrage --fenetre-nue: the bare window itself (started by the tool).
+#include "CopieDossier.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -37,6 +39,7 @@ extern char** environ;
 namespace {
 
 using Horloge = std::chrono::steady_clock;
+using zorvane::CopieDossier;
 
 // The game's client area with its menu bar: the same outer size.
 int FenetreNue(int argc, char* argv[]) {
@@ -142,17 +145,6 @@ double Mediane(std::vector<double> v) {
     std::sort(v.begin(), v.end());
     const std::size_t n = v.size();
     return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
-
-bool CopieDossier(const QString& source, const QString& cible) {
-    QDir().mkpath(cible);
-    for (const QFileInfo& f :
-         QDir(source).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)) {
-        const QString vers = cible + "/" + f.fileName();
-        if (f.isDir() ? !CopieDossier(f.filePath(), vers) : !QFile::copy(f.filePath(), vers))
-            return false;
-    }
-    return true;
 }
 
 } // namespace

@@ -89,6 +89,9 @@ class TMainForm : public QMainWindow, private HoteLecteur, private HoteEditeur {
     // The solution player is shown in place of the game.
     bool LectureAffichee() const;
 
+  signals:
+    void Peinte(); // the window has been painted for the first time: it is on the screen
+
   protected:
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
@@ -153,6 +156,7 @@ class TMainForm : public QMainWindow, private HoteLecteur, private HoteEditeur {
     void AudioOuvert();
 
     // ---- Views, and the editor's host
+    TEditeur& Editeur(); // built when first needed
     void InstalleVue(Vue vue);
     void EditeurSBClick(); // the editor's view in place of the game, the countdown paused
     void MontreVueEditeur() override;
@@ -204,7 +208,7 @@ class TMainForm : public QMainWindow, private HoteLecteur, private HoteEditeur {
     bool NiveauJeuModifie = false;
     std::unique_ptr<TAudio> audio_;
     TMusique* musique_ = nullptr;
-    TEditeur* editeur_ = nullptr;
+    TEditeur* editeur_ = nullptr; // none until the editor first opens
     // The top-level menu items of each view: play, editor, test.
     QList<QAction*> MenusDeVue[3];
 

@@ -67,12 +67,14 @@ int main(int argc, char* argv[]) {
         std::cerr << "Zorvane : " << probleme << std::endl;
     }
 
+    // The menu bar stays in the window, where the layout and its keys expect it; asking the
+    // desktop for a global one would also cost a session-bus connection before the window shows.
+    QApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     QApplication application(argc, argv);
     application.setApplicationName("Zorvane");
     // The desktop entry's name: desktops match the window to its entry and icon by it.
     application.setDesktopFileName("org.zorvane.Zorvane");
     // No display name: the platform would add it after every dialog's caption.
-    application.setWindowIcon(QIcon(":/images/icone.png"));
     // From here a stop signal ends the game with status 0, also while a message waits.
     ArreteAuxSignaux();
     if (!probleme.empty()) {
@@ -89,6 +91,11 @@ int main(int argc, char* argv[]) {
     AccueilleLivres(dossiers);
     TMainForm fenetre(Chemin(dossiers.Donnees), Chemin(dossiers.Joueur));
     FermeAuxSignaux(fenetre);
+    // The icon (a large picture, decoded, then sent to the X server) waits for the window's first
+    // painting: the desktop shows it a moment later, the window comes sooner.
+    QObject::connect(
+        &fenetre, &TMainForm::Peinte, &application,
+        [] { QApplication::setWindowIcon(QIcon(":/images/icone.png")); }, Qt::QueuedConnection);
     fenetre.show();
     return application.exec();
 }

@@ -84,6 +84,7 @@ std::filesystem::path TMainForm::Donnees() const {
 }
 
 void TMainForm::showEvent(QShowEvent* e) {
+    InstalleGraphismeDeDemarrage(); // before the window maps: it shows the set's background
     QMainWindow::showEvent(e);
     if (!Active_) {
         Active_ = true;

@@ -18,6 +18,7 @@
 #include <exception>
 #include <filesystem>
 #include <functional>
+#include <future>
 #include <memory>
 #include <vector>
 
@@ -137,6 +138,8 @@ class TMainForm : public QMainWindow, private HoteLecteur, private HoteEditeur {
 
     // ---- Presentation
     void ChargeGraphiques();
+    void NommeGraphisme(); // the set's name in the Options menu
+    void InstalleGraphiques(const ImagesGraphisme& images);
     void Graphisme1Click();
     void GraphismeSuivant();
     void RedefTouchesMClick();
@@ -176,6 +179,7 @@ class TMainForm : public QMainWindow, private HoteLecteur, private HoteEditeur {
     void ConstruitControles();
     void ConstruitMenus();
     void Demarrage();
+    void InstalleGraphismeDeDemarrage();
     void PremierAffichage();
     bool Arret();
     bool VerifieEcran();
@@ -203,8 +207,9 @@ class TMainForm : public QMainWindow, private HoteLecteur, private HoteEditeur {
     bool graphismeAuto_ = false;
     RechercheGraph Recherche;
     uint8_t rangSon_ = 0;
-    bool sonDeDemarrage_ = false;        // played once the audio device has opened
-    std::exception_ptr erreurDemarrage_; // shown once the window is on the screen
+    bool sonDeDemarrage_ = false;                     // played once the audio device has opened
+    std::future<ImagesGraphisme> graphismeEnLecture_; // decoded during start-up
+    std::exception_ptr erreurDemarrage_;              // shown once the window is on the screen
     bool NiveauJeuModifie = false;
     std::unique_ptr<TAudio> audio_;
     TMusique* musique_ = nullptr;

@@ -9,7 +9,12 @@
 #include <QApplication>
 #include <QFile>
 #include <QIcon>
+#include <future>
 #include <iostream>
+
+#ifdef ZV_AVEC_FONTCONFIG
+#include <fontconfig/fontconfig.h>
+#endif
 
 #ifndef ZORVANE_DONNEES_INSTALLEES
 #error "ZORVANE_DONNEES_INSTALLEES: the build gives the data folder relative to the executable"
@@ -40,6 +45,18 @@ void AccueilleLivres(const TDossiers& dossiers) {
         std::cerr << "Zorvane : " << e << std::endl;
 }
 
+// The system's font configuration, read on a worker while the folders, the lock and the window
+// are set up: the window's first layout needs fonts, and reading the configuration is the larger
+// part of the window's start. Two readings at once would be safe, only wasted: the window waits
+// for this one before it shows.
+std::future<void> LitConfigurationDesPolices() {
+#ifdef ZV_AVEC_FONTCONFIG
+    return std::async(std::launch::async, [] { FcInit(); });
+#else
+    return {};
+#endif
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -58,6 +75,7 @@ int main(int argc, char* argv[]) {
     case TLigneDeCommande::Action::Jouer:
         break;
     }
+    auto polices = LitConfigurationDesPolices();
     TDossiers dossiers;
     std::string probleme;
     try {
@@ -96,6 +114,8 @@ int main(int argc, char* argv[]) {
     QObject::connect(
         &fenetre, &TMainForm::Peinte, &application,
         [] { QApplication::setWindowIcon(QIcon(":/images/icone.png")); }, Qt::QueuedConnection);
+    if (polices.valid())
+        polices.wait();
     fenetre.show();
     return application.exec();
 }

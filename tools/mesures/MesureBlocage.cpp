@@ -18,6 +18,7 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QMetaEnum>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -30,12 +31,15 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <fcntl.h>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <pthread.h>
 #include <random>
 #include <thread>
 #include <time.h>
+#include <unistd.h>
 #include <vector>
 
 using namespace zorvane;
@@ -49,27 +53,59 @@ constexpr std::array<const char*, NbPhases> NomsPhases = {
     "the editor: open a set and a level",     "check and save a hard level",
     "leaving (questions, options)",           "farewell sound (held on purpose)"};
 
-double MsCpu(clockid_t horloge) {
+double MsCpu(clockid_t horloge = CLOCK_THREAD_CPUTIME_ID) {
     timespec t{};
     clock_gettime(horloge, &t);
     return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
 }
 
+// Where a thread's time went, from the scheduler's account of it: on a processor, or runnable
+// but waiting for one (the machine's load). Whatever else a wait holds, the thread slept: a
+// system call, the X server, a lock.
+class Ordonnancement {
+  public:
+    explicit Ordonnancement(pid_t fil) {
+        const std::string chemin = "/proc/self/task/" + std::to_string(fil) + "/schedstat";
+        fd_ = ::open(chemin.c_str(), O_RDONLY | O_CLOEXEC);
+    }
+    ~Ordonnancement() {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    Ordonnancement(const Ordonnancement&) = delete;
+    Ordonnancement& operator=(const Ordonnancement&) = delete;
+    struct Temps {
+        double cpuMs = 0;
+        double fileMs = 0; // runnable, waiting for a processor
+    };
+    Temps Lit() const {
+        char texte[128] = {};
+        if (fd_ < 0 || ::pread(fd_, texte, sizeof texte - 1, 0) <= 0)
+            return {};
+        unsigned long long cpu = 0, file = 0;
+        std::sscanf(texte, "%llu %llu", &cpu, &file);
+        return {double(cpu) / 1e6, double(file) / 1e6};
+    }
+
+  private:
+    int fd_ = -1;
+};
+
 // Pings the window's thread from a thread of its own; keeps the longest waits by phase, each
-// with the processor time the window's thread used meanwhile: a wait with little of it was the
-// machine's load (or a sleep), not work of the game.
+// with the window thread's processor time and run-queue time meanwhile: a wait spent in the run
+// queue was the machine's load, not work of the game; one with neither was a sleep.
 class Sentinelle : public QObject {
   public:
-    Sentinelle() {
-        pthread_getcpuclockid(pthread_self(), &horlogeFenetre_);
+    Sentinelle() : fenetre_(::gettid()), lecteurFenetre_(::gettid()) {
         fil_ = std::thread([this] {
+            const Ordonnancement lecteur(fenetre_);
             while (!fin_) {
                 if (!enAttente_.exchange(true)) {
                     const auto envoi = Horloge::now();
-                    const double cpu = MsCpu(horlogeFenetre_);
+                    const Ordonnancement::Temps avant = lecteur.Lit();
                     const int phase = phase_.load();
                     QMetaObject::invokeMethod(
-                        this, [this, envoi, cpu, phase] { Recu(envoi, cpu, phase); },
+                        this, [this, envoi, avant, phase] { Recu(envoi, avant, phase); },
                         Qt::QueuedConnection);
                 }
                 std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -87,7 +123,8 @@ class Sentinelle : public QObject {
     }
     struct Attente {
         double ms;
-        double cpuMs; // used by the window's thread meanwhile
+        double cpuMs;  // used by the window's thread meanwhile
+        double fileMs; // spent by it waiting for a processor
         int phase;
         double aMs; // since the start of the run
     };
@@ -96,16 +133,19 @@ class Sentinelle : public QObject {
     uint64_t recus = 0; // pings answered so far
 
   private:
-    void Recu(Horloge::time_point envoi, double cpu, int phase) {
+    void Recu(Horloge::time_point envoi, Ordonnancement::Temps avant, int phase) {
         const double ms = std::chrono::duration<double, std::milli>(Horloge::now() - envoi).count();
         max[phase] = std::max(max[phase], ms);
-        if (ms > 5)
-            attentes.push_back({ms, MsCpu(CLOCK_THREAD_CPUTIME_ID) - cpu, phase,
+        if (ms > 5) {
+            const Ordonnancement::Temps apres = lecteurFenetre_.Lit();
+            attentes.push_back({ms, apres.cpuMs - avant.cpuMs, apres.fileMs - avant.fileMs, phase,
                                 std::chrono::duration<double, std::milli>(envoi - debut_).count()});
+        }
         ++recus;
         enAttente_ = false;
     }
-    clockid_t horlogeFenetre_{};
+    const pid_t fenetre_;
+    const Ordonnancement lecteurFenetre_;
     const Horloge::time_point debut_ = Horloge::now();
     std::atomic<bool> fin_{false};
     std::atomic<bool> enAttente_{false};
@@ -130,6 +170,11 @@ class Application : public QApplication {
     Sentinelle* sentinelle = nullptr;
 
     bool notify(QObject* o, QEvent* e) override {
+        // The receiver may delete itself while it handles the event (a single-shot timer does):
+        // what describes it is taken before.
+        const QEvent::Type type = e->type();
+        const char* classe = o->metaObject()->className();
+        const QPointer<QObject> receveur(o);
         const double debut = MsCpu(CLOCK_THREAD_CPUTIME_ID);
         const uint64_t recus = sentinelle ? sentinelle->recus : 0;
         enfants_.push_back(0);
@@ -140,16 +185,16 @@ class Application : public QApplication {
         if (!enfants_.empty())
             enfants_.back() += total;
         if (propre > 5 && sentinelle && sentinelle->recus == recus)
-            travaux.push_back(
-                {propre, Description(o, e), sentinelle->Phase(), sentinelle->Depuis()});
+            travaux.push_back({propre, Description(type, classe, receveur), sentinelle->Phase(),
+                               sentinelle->Depuis()});
         return r;
     }
 
   private:
-    static std::string Description(QObject* o, QEvent* e) {
-        const char* type = QMetaEnum::fromType<QEvent::Type>().valueToKey(e->type());
-        std::string d = std::string(type ? type : "event") + " to " + o->metaObject()->className();
-        if (!o->objectName().isEmpty())
+    static std::string Description(QEvent::Type t, const char* classe, const QObject* o) {
+        const char* type = QMetaEnum::fromType<QEvent::Type>().valueToKey(t);
+        std::string d = std::string(type ? type : "event") + " to " + classe;
+        if (o && !o->objectName().isEmpty())
             d += " " + o->objectName().toStdString();
         return d;
     }
@@ -268,6 +313,9 @@ int main(int argc, char* argv[]) {
 
     Sentinelle sentinelle;
     application.sentinelle = &sentinelle;
+    // The events of the window's destruction come after the sentinel is gone: none is counted.
+    const std::unique_ptr<Sentinelle*, void (*)(Sentinelle**)> detache(
+        &application.sentinelle, [](Sentinelle** s) { *s = nullptr; });
     Pilote pilote;
     qint64 msEnregistrement = -1;
     QElapsedTimer construction;
@@ -347,10 +395,13 @@ int main(int argc, char* argv[]) {
     }
     auto& a = sentinelle.attentes;
     std::sort(a.begin(), a.end(), [](auto& x, auto& y) { return x.ms > y.ms; });
-    std::printf("longest waits (over 5 ms), with the window thread's processor time in them:\n");
+    std::printf(
+        "longest waits (over 5 ms): the window thread's time in them on a processor, in the "
+        "run queue (load), asleep (a system call, the X server):\n");
     for (std::size_t i = 0; i < std::min<std::size_t>(8, a.size()); ++i)
-        std::printf("  %7.1f ms (%6.1f ms of CPU) at %6.0f ms, %s\n", a[i].ms, a[i].cpuMs, a[i].aMs,
-                    NomsPhases[a[i].phase]);
+        std::printf("  %7.1f ms (CPU %6.1f, queue %6.1f, asleep %6.1f) at %6.0f ms, %s\n", a[i].ms,
+                    a[i].cpuMs, a[i].fileMs, std::max(0.0, a[i].ms - a[i].cpuMs - a[i].fileMs),
+                    a[i].aMs, NomsPhases[a[i].phase]);
     auto& t = application.travaux;
     std::sort(t.begin(), t.end(), [](auto& x, auto& y) { return x.cpuMs > y.cpuMs; });
     std::printf("longest work of one event on the window's thread (processor time):%s\n",

@@ -4,7 +4,9 @@
 // has come back; the time a ping waits is the time the loop could not serve anything. The
 // farewell's sound holds the loop on purpose (it plays to its end): it is shown apart.
 //
-// Usage: zv_mesure_blocage GAME_FOLDER   (a built game folder, copied to a temporary folder)
+// Usage: zv_mesure_blocage GAME_FOLDER [LEVELS]
+//   GAME_FOLDER: a built game folder, copied to a temporary folder;
+//   LEVELS: how many levels the set opened in the editor holds (1 by default), the hard one first.
 #include "CopieDossier.h"
 #include "Ensemble.h"
 #include "MainForm.h"
@@ -31,6 +33,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <fcntl.h>
 #include <fstream>
 #include <functional>
@@ -249,15 +252,12 @@ class Pilote : public QObject {
     QTimer minuterie_;
 };
 
-// A set MESURE (password P) of one hard level: 20 gems on a board with a few walls, drawn with a
-// fixed seed; the save's short check runs to its bound on it. Returns an empty cell.
-std::pair<int, int> EnsembleDifficile(const fs::path& jeu) {
-    TNiveau n;
-    EcrireDescription(jeu, n, "MESURE", "", "P", true);
-    std::mt19937 alea(20241212);
+// A board of `zelmites` gems drawn with `alea`, walls with probability 0.12; the cells left free
+// after the pieces, in a random order.
+std::vector<std::pair<uint8_t, uint8_t>> Tire(TNiveau& n, std::mt19937& alea, int zelmites) {
     std::vector<std::pair<uint8_t, uint8_t>> libres;
-    for (uint8_t x = 0; x < 16; ++x)
-        for (uint8_t y = 0; y < 12; ++y) {
+    for (uint8_t x = 0; x < NbColonnes; ++x)
+        for (uint8_t y = 0; y < NbLignes; ++y) {
             if (std::uniform_real_distribution<>(0, 1)(alea) < 0.12)
                 EcritCase(n, x, y, CaseMur);
             else
@@ -266,12 +266,32 @@ std::pair<int, int> EnsembleDifficile(const fs::path& jeu) {
     std::shuffle(libres.begin(), libres.end(), alea);
     EcritCase(n, libres[0].first, libres[0].second, CaseBoule);
     EcritCase(n, libres[1].first, libres[1].second, CaseCarre);
-    for (int i = 2; i < 22; ++i)
+    for (int i = 2; i < zelmites + 2; ++i)
         EcritCase(n, libres[i].first, libres[i].second, CaseZelmite);
+    libres.erase(libres.begin(), libres.begin() + zelmites + 2);
+    return libres;
+}
+
+// A set MESURE (password P) of `nombre` levels: first a hard one, 20 gems on a board with a few
+// walls, drawn with a fixed seed, on which the save's short check runs to its bound; then boards
+// of a few gems. Returns an empty cell of the first.
+std::pair<int, int> EnsembleDifficile(const fs::path& jeu, int nombre) {
+    TNiveau n;
+    EcrireDescription(jeu, n, "MESURE", "", "P", true);
+    std::mt19937 alea(20241212);
+    const auto libres = Tire(n, alea, 20);
     n.Numero = 1;
     EcritNiveau(jeu, n);
-    std::ofstream(jeu / "niveaux/MESURE.ind", std::ios::binary).write("\0\0\0\0\0\0\0\0", 8);
-    return libres[22];
+    for (int32_t numero = 2; numero <= nombre; ++numero) {
+        TNiveau autre;
+        autre.NomFichier = n.NomFichier;
+        Tire(autre, alea, 1 + numero % 6);
+        autre.Numero = numero;
+        EcritNiveau(jeu, autre);
+    }
+    const std::string sansSolution(8 * std::size_t(nombre), '\0');
+    std::ofstream(jeu / "niveaux/MESURE.ind", std::ios::binary) << sansSolution;
+    return libres.front();
 }
 
 // Runs the steps one after the other, each after its pause, on the window's event loop.
@@ -298,8 +318,9 @@ template <class T> T* Controle(QWidget& f, const char* nom) {
 
 int main(int argc, char* argv[]) {
     Application application(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s GAME_FOLDER\n", argv[0]);
+    const int niveaux = argc == 3 ? std::atoi(argv[2]) : 1;
+    if (argc < 2 || argc > 3 || niveaux < 1 || niveaux > 100000) {
+        std::fprintf(stderr, "usage: %s GAME_FOLDER [LEVELS]\n", argv[0]);
         return 2;
     }
     QTemporaryDir temporaire;
@@ -309,7 +330,7 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     QFile::remove(dossier + "/.zorvane.verrou");
-    const auto libre = EnsembleDifficile(dossier.toStdString());
+    const auto libre = EnsembleDifficile(dossier.toStdString(), niveaux);
 
     Sentinelle sentinelle;
     application.sentinelle = &sentinelle;

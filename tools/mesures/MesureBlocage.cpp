@@ -37,7 +37,9 @@
 #include <fcntl.h>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <memory>
+#include <mutex>
 #include <pthread.h>
 #include <random>
 #include <thread>
@@ -94,22 +96,60 @@ class Ordonnancement {
     int fd_ = -1;
 };
 
+// The system call a thread of this process is in now ("fsync", "poll"...), or "" when it is not in
+// one (it runs or waits for a processor).
+std::string AppelSysteme(pid_t fil) {
+    const std::string chemin = "/proc/self/task/" + std::to_string(fil) + "/syscall";
+    std::ifstream f(chemin);
+    std::string premier;
+    if (!(f >> premier) || premier == "running" || premier == "-1")
+        return {};
+    static const std::map<std::string, std::string> noms = {{"0", "read"},
+                                                            {"1", "write"},
+                                                            {"7", "poll"},
+                                                            {"23", "select"},
+                                                            {"35", "nanosleep"},
+                                                            {"74", "fsync"},
+                                                            {"75", "fdatasync"},
+                                                            {"82", "rename"},
+                                                            {"87", "unlink"},
+                                                            {"202", "futex"},
+                                                            {"230", "clock_nanosleep"},
+                                                            {"232", "epoll_wait"},
+                                                            {"257", "openat"},
+                                                            {"271", "ppoll"}};
+    const auto n = noms.find(premier);
+    return n != noms.end() ? n->second : "system call " + premier;
+}
+
 // Pings the window's thread from a thread of its own; keeps the longest waits by phase, each
 // with the window thread's processor time and run-queue time meanwhile: a wait spent in the run
-// queue was the machine's load, not work of the game; one with neither was a sleep.
+// queue was the machine's load, not work of the game; one with neither was a sleep, and the
+// system calls the thread was seen in, every millisecond past the first 10, say where it slept.
 class Sentinelle : public QObject {
   public:
     Sentinelle() : fenetre_(::gettid()), lecteurFenetre_(::gettid()) {
         fil_ = std::thread([this] {
             const Ordonnancement lecteur(fenetre_);
+            auto envoi = Horloge::now();
             while (!fin_) {
                 if (!enAttente_.exchange(true)) {
-                    const auto envoi = Horloge::now();
+                    envoi = Horloge::now();
                     const Ordonnancement::Temps avant = lecteur.Lit();
                     const int phase = phase_.load();
+                    {
+                        const std::lock_guard verrou(appelsVerrou_);
+                        appels_.clear();
+                    }
                     QMetaObject::invokeMethod(
                         this, [this, envoi, avant, phase] { Recu(envoi, avant, phase); },
                         Qt::QueuedConnection);
+                } else if (Horloge::now() - envoi > std::chrono::milliseconds(10)) {
+                    const std::string appel = AppelSysteme(fenetre_);
+                    if (!appel.empty()) {
+                        const std::lock_guard verrou(appelsVerrou_);
+                        ++appels_[appel];
+                    }
                 }
                 std::this_thread::sleep_for(std::chrono::milliseconds(1));
             }
@@ -129,7 +169,8 @@ class Sentinelle : public QObject {
         double cpuMs;  // used by the window's thread meanwhile
         double fileMs; // spent by it waiting for a processor
         int phase;
-        double aMs; // since the start of the run
+        double aMs;         // since the start of the run
+        std::string appels; // where it slept: "fsync x12, poll x3"
     };
     std::vector<Attente> attentes; // every wait over 5 ms
     std::array<double, NbPhases> max{};
@@ -141,8 +182,15 @@ class Sentinelle : public QObject {
         max[phase] = std::max(max[phase], ms);
         if (ms > 5) {
             const Ordonnancement::Temps apres = lecteurFenetre_.Lit();
+            std::string appels;
+            {
+                const std::lock_guard verrou(appelsVerrou_);
+                for (const auto& [nom, fois] : appels_)
+                    appels += (appels.empty() ? "" : ", ") + nom + " x" + std::to_string(fois);
+            }
             attentes.push_back({ms, apres.cpuMs - avant.cpuMs, apres.fileMs - avant.fileMs, phase,
-                                std::chrono::duration<double, std::milli>(envoi - debut_).count()});
+                                std::chrono::duration<double, std::milli>(envoi - debut_).count(),
+                                appels});
         }
         ++recus;
         enAttente_ = false;
@@ -153,6 +201,8 @@ class Sentinelle : public QObject {
     std::atomic<bool> fin_{false};
     std::atomic<bool> enAttente_{false};
     std::atomic<int> phase_{Demarrage};
+    std::mutex appelsVerrou_;
+    std::map<std::string, int> appels_; // of the ping waiting now
     std::thread fil_;
 };
 
@@ -420,9 +470,10 @@ int main(int argc, char* argv[]) {
         "longest waits (over 5 ms): the window thread's time in them on a processor, in the "
         "run queue (load), asleep (a system call, the X server):\n");
     for (std::size_t i = 0; i < std::min<std::size_t>(8, a.size()); ++i)
-        std::printf("  %7.1f ms (CPU %6.1f, queue %6.1f, asleep %6.1f) at %6.0f ms, %s\n", a[i].ms,
-                    a[i].cpuMs, a[i].fileMs, std::max(0.0, a[i].ms - a[i].cpuMs - a[i].fileMs),
-                    a[i].aMs, NomsPhases[a[i].phase]);
+        std::printf(
+            "  %7.1f ms (CPU %6.1f, queue %6.1f, asleep %6.1f) at %6.0f ms, %s%s%s\n", a[i].ms,
+            a[i].cpuMs, a[i].fileMs, std::max(0.0, a[i].ms - a[i].cpuMs - a[i].fileMs), a[i].aMs,
+            NomsPhases[a[i].phase], a[i].appels.empty() ? "" : "; seen in ", a[i].appels.c_str());
     auto& t = application.travaux;
     std::sort(t.begin(), t.end(), [](auto& x, auto& y) { return x.cpuMs > y.cpuMs; });
     std::printf("longest work of one event on the window's thread (processor time):%s\n",

@@ -117,7 +117,7 @@ void TEditeur::ModeleChange() {
 
 void TEditeur::EditeurSBClick() {
     modele_->FermeEnsemble();
-    vue_->MontreVignettes({});
+    vue_->MontreVignettes(0, {});
     vue_->ChangeEcran(TVueEditeur::Ecran::Edition);
     AnnuleVerification();
 }

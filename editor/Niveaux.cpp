@@ -7,7 +7,6 @@
 #include "ModeleEditeur.h"
 #include "NiveauFichier.h"
 #include "NumeroNiv.h"
-#include "PeintrePlateau.h"
 #include "Soluce.h"
 #include "VueEditeur.h"
 
@@ -20,16 +19,17 @@ int TEditeur::CompteOuvert() {
     CompteNiveaux(hote_.Jeu(), niveau, false);
     const int nombre = NombreNiveaux(niveau);
     modele_->ChangeNombre(nombre);
-    std::vector<TVignette> vignettes;
-    TSoluce index;
-    index.NomFichier = niveau.NomFichier;
-    for (int32_t numero = 1; numero <= nombre; ++numero) {
-        niveau.Numero = numero;
-        LitNiveau(hote_.Jeu(), niveau);
-        LitIndex(hote_.Jeu(), index, numero);
-        vignettes.push_back({niveau, CoupsDesCodes(index.Index.NbCodes)});
-    }
-    vue_->MontreVignettes(vignettes);
+    vue_->MontreVignettes(nombre, [jeu = hote_.Jeu(), nom = niveau.NomFichier](int32_t numero) {
+        TVignette v;
+        v.niveau.NomFichier = nom;
+        v.niveau.Numero = numero;
+        LitNiveau(jeu, v.niveau);
+        TSoluce index;
+        index.NomFichier = nom;
+        LitIndex(jeu, index, numero);
+        v.coups = CoupsDesCodes(index.Index.NbCodes);
+        return v;
+    });
     return nombre;
 }
 
@@ -175,7 +175,7 @@ void TEditeur::EffaceNivClick() {
         // The user sees the level before confirming; the board shows the open level again after.
         if (choisi != ouvert) {
             LitNiveau(hote_.Jeu(), brouillon);
-            peintre_.Dessine(brouillon);
+            vue_->Apercu(brouillon);
         }
         const bool oui = Confirmation(fenetre_, "Êtes-vous sûr de vouloir supprimer ce niveau ?");
         if (oui) {

@@ -5,9 +5,24 @@
 #include <QEventLoop>
 #include <QThread>
 
+#ifdef __linux__
+#include <sys/resource.h>
+#include <unistd.h>
+#endif
+
 namespace zorvane {
 
 namespace {
+
+// Called on a solving thread: it gives way to the window's thread, which then gets a processor as
+// soon as an event wakes it instead of waiting for the solver's time slice. The solver's bounds
+// are in its own processor time: a check answers the same, only later on a busy machine. (Qt's
+// thread priorities change nothing under Linux's default scheduling; a thread's nice value does.)
+void CedeALaFenetre() {
+#ifdef __linux__
+    ::setpriority(PRIO_PROCESS, id_t(::gettid()), 10);
+#endif
+}
 
 // Swallows the user's input while it lives, as a modal dialog would, without showing one.
 class SaisieRetenue : public QObject {
@@ -39,6 +54,7 @@ ResultatSolveur ResousSansBloquer(const TNiveau& n, const OptionsSolveur& o) {
     ResultatSolveur r;
     QEventLoop attente;
     QThread* fil = QThread::create([&] {
+        CedeALaFenetre();
         try {
             r = Resous(n, o);
         } catch (const std::exception&) { // incomplete or out of memory: nothing known
@@ -92,6 +108,7 @@ void TVerificationEnFond::Lance(const TNiveau& n) {
             Qt::QueuedConnection);
     };
     QThread* fil = QThread::create([this, n, o, tache] {
+        CedeALaFenetre();
         ResultatSolveur r;
         try {
             r = Resous(n, o);
@@ -117,7 +134,7 @@ void TVerificationEnFond::Lance(const TNiveau& n) {
             }
         fil->deleteLater();
     });
-    fil->start(QThread::LowPriority);
+    fil->start();
 }
 
 } // namespace zorvane

@@ -99,8 +99,8 @@ TVueEditeur::TVueEditeur(TModeleEditeur& modele, const PlaceEditeur& place,
     Rafraichit();
 }
 
-void TVueEditeur::MontreVignettes(const std::vector<TVignette>& niveaux) {
-    vignettes_->Montre(niveaux);
+void TVueEditeur::MontreVignettes(int nombre, TVignettes::Lecteur lit) {
+    vignettes_->Montre(nombre, std::move(lit));
     vignettes_->Selectionne(modele_.Niveau().Numero);
 }
 
@@ -293,6 +293,7 @@ void TVueEditeur::PeintJusqua(int x, int y) {
 }
 
 void TVueEditeur::RafraichitPalette() {
+    dessine_.reset(); // the tiles may have changed
     const TTuiles& t = peintre_.Tuiles();
     const QPixmap* tuiles[4] = {&t.Boule, &t.Carre, &t.Zelmite, &t.Mur};
     for (int tag = 0; tag < 4; ++tag)
@@ -301,6 +302,7 @@ void TVueEditeur::RafraichitPalette() {
 
 void TVueEditeur::ChangeEcran(Ecran e) {
     ecran_ = e;
+    dessine_.reset(); // other screens draw on the board
     if (e != Ecran::Edition && glisse_) {
         glisse_ = false;
         modele_.FinTrait();
@@ -413,9 +415,16 @@ void TVueEditeur::RafraichitPlateau() {
         return;
     if (niveau) {
         LabelLevel->setText(QString("Niveau n° %1").arg(modele_.Niveau().Numero));
-        peintre_.Dessine(modele_.Niveau());
         if (modele_.Niveau().Grille != peintureEncadree_.Grille)
             encadrees_.clear();
+        // A change that leaves the board as drawn (a save, a tool chosen) does not draw it again:
+        // the immediate repaint waits for the display server.
+        const Dessin dessin{modele_.Niveau().Grille, modele_.Niveau().PosBoule,
+                            modele_.Niveau().PosCarre, encadrees_};
+        if (dessine_ == dessin)
+            return;
+        dessine_ = dessin;
+        peintre_.Dessine(modele_.Niveau());
         if (!encadrees_.empty()) {
             QPainter p(&ImgFond->image());
             p.setPen(QPen(Qt::red, 3));
@@ -427,8 +436,14 @@ void TVueEditeur::RafraichitPlateau() {
         }
     } else {
         LabelLevel->clear();
+        dessine_.reset();
         peintre_.DessineFond();
     }
+}
+
+void TVueEditeur::Apercu(const TNiveau& n) {
+    dessine_.reset(); // the open level is drawn again after
+    peintre_.Dessine(n);
 }
 
 } // namespace zorvane

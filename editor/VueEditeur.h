@@ -9,7 +9,9 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <array>
 #include <functional>
+#include <optional>
 #include <vector>
 
 class QAction;
@@ -83,9 +85,12 @@ class TVueEditeur : public QObject {
     void MontreVerification(const QString& texte, bool enCours);
     // The test's undo, redo and hint commands.
     void ActiveCommandesTest(bool annuler, bool retablir, bool indice);
-    void MontreVignettes(const std::vector<TVignette>& niveaux);
+    // The open set's `nombre` levels in the strip, each read by `lit` when it shows.
+    void MontreVignettes(int nombre, TVignettes::Lecteur lit);
     // Frames these cells (row * 16 + column) while the painting stays as it is now.
     void Encadre(const std::vector<int>& cases);
+    // Another level on the board, until the next refresh draws the open one again.
+    void Apercu(const TNiveau& n);
 
     QList<QAction*> MenusEdition() const;
     QList<QAction*> MenusTest() const;
@@ -115,6 +120,15 @@ class TVueEditeur : public QObject {
     int dernierX_ = -1, dernierY_ = -1; // the cell painted last in the drag
     std::vector<int> encadrees_;        // cells framed on the painting `peintureEncadree_`
     TNiveau peintureEncadree_;
+    // What the board shows of the open level, as last drawn by Rafraichit; none after anything
+    // else drew on it.
+    struct Dessin {
+        std::array<char, NbColonnes * NbLignes> grille;
+        TPosition boule, carre;
+        std::vector<int> encadrees;
+        bool operator==(const Dessin&) const = default;
+    };
+    std::optional<Dessin> dessine_;
 
     QToolButton* ChargeNivSB;
     QToolButton* CreerEnsSB;

@@ -142,22 +142,29 @@ std::vector<bool> PairesAtteignables(const Plateau& p) {
 
 Relaxation::Relaxation(const Plateau& p, const Arret& arret)
     : nbZelmites_(p.nbZelmites()), atteignables_(PairesAtteignables(p)) {
-    // The chains that follow the square: the gems spread over the board and, when there are
-    // more, two chains over those left out, each completed with every other gem of the first.
+    // The chains that follow the square and the ball: the gems spread over the board and, when
+    // there are more, three chains over those left out, each completed with a third of the first
+    // (its first, middle or last gems in spread order). When more are left out than a chain has
+    // room for, each takes the next of them in turn.
     std::vector<std::vector<int>> suivies{Eparpillees(p, MaxChaineCarre)};
     if (nbZelmites_ > MaxChaineCarre) {
         std::vector<bool> dedans(nbZelmites_);
         for (int z : suivies[0])
             dedans[z] = true;
-        for (std::size_t parite = 0; parite < 2; ++parite) {
-            std::vector<int> autres;
-            for (int z = 0; z < nbZelmites_ && int(autres.size()) < MaxChaineCarre; ++z)
-                if (!dedans[z])
-                    autres.push_back(z);
-            for (std::size_t i = parite;
-                 i < suivies[0].size() && int(autres.size()) < MaxChaineCarre; i += 2)
-                autres.push_back(suivies[0][i]);
-            suivies.push_back(autres);
+        std::vector<int> dehors;
+        for (int z = 0; z < nbZelmites_; ++z)
+            if (!dedans[z])
+                dehors.push_back(z);
+        const int nbTiers = 3, premiere = int(suivies[0].size());
+        const int place = MaxChaineCarre - (premiere + nbTiers - 1) / nbTiers;
+        for (int tiers = 0; tiers < nbTiers; ++tiers) {
+            std::vector<int> chaine;
+            for (int i = 0; i < premiere; ++i)
+                if (i * nbTiers / premiere == tiers)
+                    chaine.push_back(suivies[0][i]);
+            for (int j = 0; j < std::min<int>(place, int(dehors.size())); ++j)
+                chaine.push_back(dehors[(tiers * place + j) % dehors.size()]);
+            suivies.push_back(chaine);
         }
     }
     placeApres_.assign(nbZelmites_, -1);

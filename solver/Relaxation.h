@@ -8,8 +8,8 @@
 //   costs at least Ecart(a, b), the fewest codes from any state just after a move that crossed
 //   a until one crosses b. The cheapest order over up to 20 gems is tabulated for every subset
 //   (Held-Karp), so that the bound of a state costs one pass over its gems.
-// - Chains that follow the square (ChaineCarre), over up to 14 gems each: one, or three when
-//   the board holds more gems.
+// - Chains that follow the square and the ball (ChaineCarre), over up to 12 gems each: one, or
+//   four when the board holds more gems.
 #pragma once
 
 #include "Arret.h"
@@ -64,7 +64,7 @@ class Relaxation {
     // The chain subsets of the gems left, for the plain chain and for each ChaineCarre.
     struct Ensembles {
         uint32_t chaine = 0;
-        std::array<uint32_t, 3> carre{};
+        std::array<uint32_t, 4> carre{}; // one per ChaineCarre
     };
     Ensembles EnsemblesRestants(const uint64_t* cle, int nbMots) const;
     void CalculeOctets();

@@ -5,6 +5,10 @@
 #include "NiveauFichier.h"
 #include "SessionEditeur.h"
 #include "Soluce.h"
+#include "Vignettes.h"
+
+#include <QListView>
+#include <algorithm>
 
 using namespace zorvane;
 using namespace zorvane::test;
@@ -153,19 +157,20 @@ class TestConfort : public QObject {
         Session s(d);
         Bouton(*s.f, "EditeurSB")->click();
         s.Ouvre(0, "MDP");
-        auto* vignettes = Controle<QListWidget>(*s.f, "Vignettes");
-        auto textes = [vignettes] {
+        auto* vignettes = Controle<QListView>(*s.f, "Vignettes");
+        auto ligne = [vignettes](int i) { return vignettes->model()->index(i, 0); };
+        auto textes = [&] {
             QStringList t;
-            for (int i = 0; i < vignettes->count(); ++i)
-                t << vignettes->item(i)->text();
+            for (int i = 0; i < vignettes->model()->rowCount(); ++i)
+                t << ligne(i).data().toString();
             return t;
         };
         QVERIFY(vignettes->isVisible());
         QCOMPARE(textes(), QStringList({"N° 1", "N° 2\n1 coup", "N° 3"}));
         QTest::mouseClick(vignettes->viewport(), Qt::LeftButton, {},
-                          vignettes->visualItemRect(vignettes->item(2)).center());
+                          vignettes->visualRect(ligne(2)).center());
         QCOMPARE(NumeroNiveau(s.Niveau()), 3);
-        QVERIFY(vignettes->item(2)->isSelected());
+        QVERIFY(vignettes->selectionModel()->isSelected(ligne(2)));
         Action(*s.f, "Creerniv")->trigger();
         s.Peint(0, {{0, 0}});
         s.Peint(1, {{0, 2}});
@@ -179,7 +184,111 @@ class TestConfort : public QObject {
         });
         MessagesPendant([&] { Action(*s.f, "EffaceNiv")->trigger(); });
         QCOMPARE(textes(), QStringList({"N° 1\n1 coup", "N° 2", "N° 3"}));
-        QVERIFY(vignettes->item(2)->isSelected()); // the open level, renumbered
+        QVERIFY(vignettes->selectionModel()->isSelected(ligne(2))); // the open level, renumbered
+    }
+
+    // Thumbnails shown before a move and an erase show the levels under their new numbers after;
+    // the board, which showed the erased level for the question, shows the open level again.
+    void vignettesApresDeplacementEtEffacement() {
+        DossierJeu d;
+        d.Ensemble("SET", Trois);
+        Session s(d);
+        s.OuvreNiveau(1);
+        auto* vignettes = Controle<QListView>(*s.f, "Vignettes");
+        auto images = [vignettes] {
+            std::vector<QImage> v;
+            for (int i = 0; i < vignettes->model()->rowCount(); ++i)
+                v.push_back(vignettes->model()
+                                ->index(i, 0)
+                                .data(Qt::DecorationRole)
+                                .value<QPixmap>()
+                                .toImage());
+            return v;
+        };
+        const std::vector<QImage> avant = images();
+        QCOMPARE(avant.size(), 3u);
+        QVERIFY(avant[0] != avant[1] && avant[1] != avant[2]);
+        s.Numero(3);
+        Action(*s.f, "DeplacerNiv")->trigger();
+        QCOMPARE(images(), (std::vector<QImage>{avant[1], avant[2], avant[0]}));
+        // Erasing level 1 (the former level 2) while the moved level, now 3, is open.
+        QuandDialogue([](QWidget* w) {
+            RepondMessage("Oui");
+            QTest::keyClicks(w->findChild<QLineEdit*>("Edit"), "1");
+            Clique(w, "Ok");
+        });
+        MessagesPendant([&] { Action(*s.f, "EffaceNiv")->trigger(); });
+        QCOMPARE(images(), (std::vector<QImage>{avant[2], avant[0]}));
+        QCOMPARE(NumeroNiveau(s.Niveau()), 2);
+        const QImage plateau = Plateau(*s.f)->image().toImage();
+        QCOMPARE(plateau.pixelColor(Centre(2, 0)), CouleurZelmite); // the open level's gem
+        QCOMPARE(plateau.pixelColor(Centre(3, 0)), CouleurFond);    // the erased level's
+    }
+
+    // A set of 2,000 levels: the strip reads only the levels it shows, so that a damaged record
+    // far down neither stops the set from opening nor hides the others; it shows as unreadable.
+    void vignettesDUnGrandEnsemble() {
+        DossierJeu d;
+        d.Ensemble("SET", std::vector<std::vector<std::string>>(2000, Trois[0]));
+        std::vector<uint8_t> niv = d.lit("niveaux/SET.niv");
+        niv[1499 * 52 + 48] = 200; // level 1500's ball far outside the board
+        d.ecrit("niveaux/SET.niv", niv);
+        Session s(d);
+        Bouton(*s.f, "EditeurSB")->click();
+        const QStringList messages = MessagesPendant([&] { s.Ouvre(0, "MDP"); });
+        QCOMPARE(messages, QStringList());
+        auto* vignettes = Controle<QListView>(*s.f, "Vignettes");
+        QCOMPARE(vignettes->model()->rowCount(), 2000);
+        const QModelIndex abime = vignettes->model()->index(1499, 0);
+        vignettes->scrollTo(abime);
+        QVERIFY(vignettes->viewport()->rect().intersects(vignettes->visualRect(abime)));
+        QCOMPARE(abime.data().toString(), QString("N° 1500\nillisible"));
+        QCOMPARE(vignettes->model()->index(1500, 0).data().toString(), QString("N° 1501"));
+    }
+
+    // The strip asks for a level only when its thumbnail shows, and forgets what it read when the
+    // set changes: a thumbnail drawn after a change shows the level as it is now.
+    void vignettesLuesQuandEllesParaissent() {
+        QWidget fenetre;
+        fenetre.resize(100, 260);
+        TVignettes vignettes(&fenetre, [](int32_t) {});
+        vignettes.setGeometry(0, 0, 94, 248);
+        fenetre.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&fenetre));
+        std::vector<int32_t> lus;
+        // Level n has its gem in column (n + decalage) % 16.
+        auto lecteur = [&lus](int decalage) {
+            return [&lus, decalage](int32_t numero) {
+                lus.push_back(numero);
+                TVignette v;
+                EcritCase(v.niveau, uint8_t((numero + decalage) % NbColonnes), 0, CaseZelmite);
+                return v;
+            };
+        };
+        auto gemme = [&vignettes](int ligne) {
+            const QImage image = vignettes.model()
+                                     ->index(ligne, 0)
+                                     .data(Qt::DecorationRole)
+                                     .value<QPixmap>()
+                                     .toImage();
+            for (int x = 0; x < NbColonnes; ++x)
+                if (image.pixelColor(x * 4 + 1, 1) == QColor(60, 140, 255))
+                    return x;
+            return -1;
+        };
+        vignettes.Montre(2000, lecteur(0));
+        QTRY_VERIFY(!lus.empty());
+        QVERIFY(std::all_of(lus.begin(), lus.end(), [](int32_t n) { return n <= 5; }));
+        vignettes.Selectionne(2000);
+        QTRY_VERIFY(std::find(lus.begin(), lus.end(), 2000) != lus.end());
+        QVERIFY(lus.size() < 20);
+        QCOMPARE(gemme(1999), 2000 % NbColonnes);
+        // The set changed: the thumbnail shown is read again.
+        lus.clear();
+        vignettes.Montre(2000, lecteur(1));
+        vignettes.Selectionne(2000);
+        QTRY_VERIFY(std::find(lus.begin(), lus.end(), 2000) != lus.end());
+        QCOMPARE(gemme(1999), 2001 % NbColonnes);
     }
 
     // PageUp on the first level and PageDown on the last are off.

@@ -4,7 +4,9 @@
 // has come back; the time a ping waits is the time the loop could not serve anything. The
 // farewell's sound holds the loop on purpose (it plays to its end): it is shown apart.
 //
-// Usage: zv_mesure_blocage GAME_FOLDER   (a built game folder, copied to a temporary folder)
+// Usage: zv_mesure_blocage GAME_FOLDER [LEVELS]
+//   GAME_FOLDER: a built game folder, copied to a temporary folder;
+//   LEVELS: how many levels the set opened in the editor holds (1 by default), the hard one first.
 #include "CopieDossier.h"
 #include "Ensemble.h"
 #include "MainForm.h"
@@ -18,6 +20,7 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QMetaEnum>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -30,12 +33,18 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
 #include <fstream>
 #include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
 #include <pthread.h>
 #include <random>
 #include <thread>
 #include <time.h>
+#include <unistd.h>
 #include <vector>
 
 using namespace zorvane;
@@ -49,28 +58,98 @@ constexpr std::array<const char*, NbPhases> NomsPhases = {
     "the editor: open a set and a level",     "check and save a hard level",
     "leaving (questions, options)",           "farewell sound (held on purpose)"};
 
-double MsCpu(clockid_t horloge) {
+double MsCpu(clockid_t horloge = CLOCK_THREAD_CPUTIME_ID) {
     timespec t{};
     clock_gettime(horloge, &t);
     return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
 }
 
+// Where a thread's time went, from the scheduler's account of it: on a processor, or runnable
+// but waiting for one (the machine's load). Whatever else a wait holds, the thread slept: a
+// system call, the X server, a lock.
+class Ordonnancement {
+  public:
+    explicit Ordonnancement(pid_t fil) {
+        const std::string chemin = "/proc/self/task/" + std::to_string(fil) + "/schedstat";
+        fd_ = ::open(chemin.c_str(), O_RDONLY | O_CLOEXEC);
+    }
+    ~Ordonnancement() {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    Ordonnancement(const Ordonnancement&) = delete;
+    Ordonnancement& operator=(const Ordonnancement&) = delete;
+    struct Temps {
+        double cpuMs = 0;
+        double fileMs = 0; // runnable, waiting for a processor
+    };
+    Temps Lit() const {
+        char texte[128] = {};
+        if (fd_ < 0 || ::pread(fd_, texte, sizeof texte - 1, 0) <= 0)
+            return {};
+        unsigned long long cpu = 0, file = 0;
+        std::sscanf(texte, "%llu %llu", &cpu, &file);
+        return {double(cpu) / 1e6, double(file) / 1e6};
+    }
+
+  private:
+    int fd_ = -1;
+};
+
+// The system call a thread of this process is in now ("fsync", "poll"...), or "" when it is not in
+// one (it runs or waits for a processor).
+std::string AppelSysteme(pid_t fil) {
+    const std::string chemin = "/proc/self/task/" + std::to_string(fil) + "/syscall";
+    std::ifstream f(chemin);
+    std::string premier;
+    if (!(f >> premier) || premier == "running" || premier == "-1")
+        return {};
+    static const std::map<std::string, std::string> noms = {{"0", "read"},
+                                                            {"1", "write"},
+                                                            {"7", "poll"},
+                                                            {"23", "select"},
+                                                            {"35", "nanosleep"},
+                                                            {"74", "fsync"},
+                                                            {"75", "fdatasync"},
+                                                            {"82", "rename"},
+                                                            {"87", "unlink"},
+                                                            {"202", "futex"},
+                                                            {"230", "clock_nanosleep"},
+                                                            {"232", "epoll_wait"},
+                                                            {"257", "openat"},
+                                                            {"271", "ppoll"}};
+    const auto n = noms.find(premier);
+    return n != noms.end() ? n->second : "system call " + premier;
+}
+
 // Pings the window's thread from a thread of its own; keeps the longest waits by phase, each
-// with the processor time the window's thread used meanwhile: a wait with little of it was the
-// machine's load (or a sleep), not work of the game.
+// with the window thread's processor time and run-queue time meanwhile: a wait spent in the run
+// queue was the machine's load, not work of the game; one with neither was a sleep, and the
+// system calls the thread was seen in, every millisecond past the first 10, say where it slept.
 class Sentinelle : public QObject {
   public:
-    Sentinelle() {
-        pthread_getcpuclockid(pthread_self(), &horlogeFenetre_);
+    Sentinelle() : fenetre_(::gettid()), lecteurFenetre_(::gettid()) {
         fil_ = std::thread([this] {
+            const Ordonnancement lecteur(fenetre_);
+            auto envoi = Horloge::now();
             while (!fin_) {
                 if (!enAttente_.exchange(true)) {
-                    const auto envoi = Horloge::now();
-                    const double cpu = MsCpu(horlogeFenetre_);
+                    envoi = Horloge::now();
+                    const Ordonnancement::Temps avant = lecteur.Lit();
                     const int phase = phase_.load();
+                    {
+                        const std::lock_guard verrou(appelsVerrou_);
+                        appels_.clear();
+                    }
                     QMetaObject::invokeMethod(
-                        this, [this, envoi, cpu, phase] { Recu(envoi, cpu, phase); },
+                        this, [this, envoi, avant, phase] { Recu(envoi, avant, phase); },
                         Qt::QueuedConnection);
+                } else if (Horloge::now() - envoi > std::chrono::milliseconds(10)) {
+                    const std::string appel = AppelSysteme(fenetre_);
+                    if (!appel.empty()) {
+                        const std::lock_guard verrou(appelsVerrou_);
+                        ++appels_[appel];
+                    }
                 }
                 std::this_thread::sleep_for(std::chrono::milliseconds(1));
             }
@@ -87,29 +166,43 @@ class Sentinelle : public QObject {
     }
     struct Attente {
         double ms;
-        double cpuMs; // used by the window's thread meanwhile
+        double cpuMs;  // used by the window's thread meanwhile
+        double fileMs; // spent by it waiting for a processor
         int phase;
-        double aMs; // since the start of the run
+        double aMs;         // since the start of the run
+        std::string appels; // where it slept: "fsync x12, poll x3"
     };
     std::vector<Attente> attentes; // every wait over 5 ms
     std::array<double, NbPhases> max{};
     uint64_t recus = 0; // pings answered so far
 
   private:
-    void Recu(Horloge::time_point envoi, double cpu, int phase) {
+    void Recu(Horloge::time_point envoi, Ordonnancement::Temps avant, int phase) {
         const double ms = std::chrono::duration<double, std::milli>(Horloge::now() - envoi).count();
         max[phase] = std::max(max[phase], ms);
-        if (ms > 5)
-            attentes.push_back({ms, MsCpu(CLOCK_THREAD_CPUTIME_ID) - cpu, phase,
-                                std::chrono::duration<double, std::milli>(envoi - debut_).count()});
+        if (ms > 5) {
+            const Ordonnancement::Temps apres = lecteurFenetre_.Lit();
+            std::string appels;
+            {
+                const std::lock_guard verrou(appelsVerrou_);
+                for (const auto& [nom, fois] : appels_)
+                    appels += (appels.empty() ? "" : ", ") + nom + " x" + std::to_string(fois);
+            }
+            attentes.push_back({ms, apres.cpuMs - avant.cpuMs, apres.fileMs - avant.fileMs, phase,
+                                std::chrono::duration<double, std::milli>(envoi - debut_).count(),
+                                appels});
+        }
         ++recus;
         enAttente_ = false;
     }
-    clockid_t horlogeFenetre_{};
+    const pid_t fenetre_;
+    const Ordonnancement lecteurFenetre_;
     const Horloge::time_point debut_ = Horloge::now();
     std::atomic<bool> fin_{false};
     std::atomic<bool> enAttente_{false};
     std::atomic<int> phase_{Demarrage};
+    std::mutex appelsVerrou_;
+    std::map<std::string, int> appels_; // of the ping waiting now
     std::thread fil_;
 };
 
@@ -130,6 +223,11 @@ class Application : public QApplication {
     Sentinelle* sentinelle = nullptr;
 
     bool notify(QObject* o, QEvent* e) override {
+        // The receiver may delete itself while it handles the event (a single-shot timer does):
+        // what describes it is taken before.
+        const QEvent::Type type = e->type();
+        const char* classe = o->metaObject()->className();
+        const QPointer<QObject> receveur(o);
         const double debut = MsCpu(CLOCK_THREAD_CPUTIME_ID);
         const uint64_t recus = sentinelle ? sentinelle->recus : 0;
         enfants_.push_back(0);
@@ -140,16 +238,16 @@ class Application : public QApplication {
         if (!enfants_.empty())
             enfants_.back() += total;
         if (propre > 5 && sentinelle && sentinelle->recus == recus)
-            travaux.push_back(
-                {propre, Description(o, e), sentinelle->Phase(), sentinelle->Depuis()});
+            travaux.push_back({propre, Description(type, classe, receveur), sentinelle->Phase(),
+                               sentinelle->Depuis()});
         return r;
     }
 
   private:
-    static std::string Description(QObject* o, QEvent* e) {
-        const char* type = QMetaEnum::fromType<QEvent::Type>().valueToKey(e->type());
-        std::string d = std::string(type ? type : "event") + " to " + o->metaObject()->className();
-        if (!o->objectName().isEmpty())
+    static std::string Description(QEvent::Type t, const char* classe, const QObject* o) {
+        const char* type = QMetaEnum::fromType<QEvent::Type>().valueToKey(t);
+        std::string d = std::string(type ? type : "event") + " to " + classe;
+        if (o && !o->objectName().isEmpty())
             d += " " + o->objectName().toStdString();
         return d;
     }
@@ -204,15 +302,12 @@ class Pilote : public QObject {
     QTimer minuterie_;
 };
 
-// A set MESURE (password P) of one hard level: 20 gems on a board with a few walls, drawn with a
-// fixed seed; the save's short check runs to its bound on it. Returns an empty cell.
-std::pair<int, int> EnsembleDifficile(const fs::path& jeu) {
-    TNiveau n;
-    EcrireDescription(jeu, n, "MESURE", "", "P", true);
-    std::mt19937 alea(20241212);
+// A board of `zelmites` gems drawn with `alea`, walls with probability 0.12; the cells left free
+// after the pieces, in a random order.
+std::vector<std::pair<uint8_t, uint8_t>> Tire(TNiveau& n, std::mt19937& alea, int zelmites) {
     std::vector<std::pair<uint8_t, uint8_t>> libres;
-    for (uint8_t x = 0; x < 16; ++x)
-        for (uint8_t y = 0; y < 12; ++y) {
+    for (uint8_t x = 0; x < NbColonnes; ++x)
+        for (uint8_t y = 0; y < NbLignes; ++y) {
             if (std::uniform_real_distribution<>(0, 1)(alea) < 0.12)
                 EcritCase(n, x, y, CaseMur);
             else
@@ -221,12 +316,32 @@ std::pair<int, int> EnsembleDifficile(const fs::path& jeu) {
     std::shuffle(libres.begin(), libres.end(), alea);
     EcritCase(n, libres[0].first, libres[0].second, CaseBoule);
     EcritCase(n, libres[1].first, libres[1].second, CaseCarre);
-    for (int i = 2; i < 22; ++i)
+    for (int i = 2; i < zelmites + 2; ++i)
         EcritCase(n, libres[i].first, libres[i].second, CaseZelmite);
+    libres.erase(libres.begin(), libres.begin() + zelmites + 2);
+    return libres;
+}
+
+// A set MESURE (password P) of `nombre` levels: first a hard one, 20 gems on a board with a few
+// walls, drawn with a fixed seed, on which the save's short check runs to its bound; then boards
+// of a few gems. Returns an empty cell of the first.
+std::pair<int, int> EnsembleDifficile(const fs::path& jeu, int nombre) {
+    TNiveau n;
+    EcrireDescription(jeu, n, "MESURE", "", "P", true);
+    std::mt19937 alea(20241212);
+    const auto libres = Tire(n, alea, 20);
     n.Numero = 1;
     EcritNiveau(jeu, n);
-    std::ofstream(jeu / "niveaux/MESURE.ind", std::ios::binary).write("\0\0\0\0\0\0\0\0", 8);
-    return libres[22];
+    for (int32_t numero = 2; numero <= nombre; ++numero) {
+        TNiveau autre;
+        autre.NomFichier = n.NomFichier;
+        Tire(autre, alea, 1 + numero % 6);
+        autre.Numero = numero;
+        EcritNiveau(jeu, autre);
+    }
+    const std::string sansSolution(8 * std::size_t(nombre), '\0');
+    std::ofstream(jeu / "niveaux/MESURE.ind", std::ios::binary) << sansSolution;
+    return libres.front();
 }
 
 // Runs the steps one after the other, each after its pause, on the window's event loop.
@@ -253,8 +368,9 @@ template <class T> T* Controle(QWidget& f, const char* nom) {
 
 int main(int argc, char* argv[]) {
     Application application(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s GAME_FOLDER\n", argv[0]);
+    const int niveaux = argc == 3 ? std::atoi(argv[2]) : 1;
+    if (argc < 2 || argc > 3 || niveaux < 1 || niveaux > 100000) {
+        std::fprintf(stderr, "usage: %s GAME_FOLDER [LEVELS]\n", argv[0]);
         return 2;
     }
     QTemporaryDir temporaire;
@@ -264,10 +380,13 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     QFile::remove(dossier + "/.zorvane.verrou");
-    const auto libre = EnsembleDifficile(dossier.toStdString());
+    const auto libre = EnsembleDifficile(dossier.toStdString(), niveaux);
 
     Sentinelle sentinelle;
     application.sentinelle = &sentinelle;
+    // The events of the window's destruction come after the sentinel is gone: none is counted.
+    const std::unique_ptr<Sentinelle*, void (*)(Sentinelle**)> detache(
+        &application.sentinelle, [](Sentinelle** s) { *s = nullptr; });
     Pilote pilote;
     qint64 msEnregistrement = -1;
     QElapsedTimer construction;
@@ -347,10 +466,14 @@ int main(int argc, char* argv[]) {
     }
     auto& a = sentinelle.attentes;
     std::sort(a.begin(), a.end(), [](auto& x, auto& y) { return x.ms > y.ms; });
-    std::printf("longest waits (over 5 ms), with the window thread's processor time in them:\n");
+    std::printf(
+        "longest waits (over 5 ms): the window thread's time in them on a processor, in the "
+        "run queue (load), asleep (a system call, the X server):\n");
     for (std::size_t i = 0; i < std::min<std::size_t>(8, a.size()); ++i)
-        std::printf("  %7.1f ms (%6.1f ms of CPU) at %6.0f ms, %s\n", a[i].ms, a[i].cpuMs, a[i].aMs,
-                    NomsPhases[a[i].phase]);
+        std::printf(
+            "  %7.1f ms (CPU %6.1f, queue %6.1f, asleep %6.1f) at %6.0f ms, %s%s%s\n", a[i].ms,
+            a[i].cpuMs, a[i].fileMs, std::max(0.0, a[i].ms - a[i].cpuMs - a[i].fileMs), a[i].aMs,
+            NomsPhases[a[i].phase], a[i].appels.empty() ? "" : "; seen in ", a[i].appels.c_str());
     auto& t = application.travaux;
     std::sort(t.begin(), t.end(), [](auto& x, auto& y) { return x.cpuMs > y.cpuMs; });
     std::printf("longest work of one event on the window's thread (processor time):%s\n",

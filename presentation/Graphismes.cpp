@@ -2,7 +2,6 @@
 
 #include "Erreur.h"
 
-#include <QBitmap>
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
@@ -76,8 +75,8 @@ QImage AHauteResolution(const QImage& bitmap, const QString& dossierJeu, const Q
     return source.scaled(cible, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
-QPixmap ChargeBitmap(const QString& dossierJeu, const QString& nom, char terminaison,
-                     bool transparent, double ratio) {
+QImage ImageBitmap(const QString& dossierJeu, const QString& nom, char terminaison,
+                   bool transparent, double ratio) {
     const QString relatif = QString(DossierGraphismes) + "/" + nom + terminaison + ".bmp";
     QImage image;
     if (!image.load(dossierJeu + "/" + relatif)) {
@@ -87,18 +86,33 @@ QPixmap ChargeBitmap(const QString& dossierJeu, const QString& nom, char termina
     }
     const QRgb cle = image.depth() == 1 ? qRgb(255, 255, 255) : image.pixel(0, image.height() - 1);
     if (ratio > 1.0) {
-        const QImage fine = AHauteResolution(transparent ? SansCle(image, cle) : image, dossierJeu,
-                                             nom, terminaison, ratio);
-        QPixmap pixmap = QPixmap::fromImage(fine);
-        pixmap.setDevicePixelRatio(double(fine.width()) / image.width());
-        return pixmap;
+        QImage fine = AHauteResolution(transparent ? SansCle(image, cle) : image, dossierJeu, nom,
+                                       terminaison, ratio);
+        fine.setDevicePixelRatio(double(fine.width()) / image.width());
+        return fine;
     }
-    QPixmap pixmap = QPixmap::fromImage(image);
-    if (transparent)
-        pixmap.setMask(
-            QBitmap::fromImage(image.convertToFormat(QImage::Format_RGB32)
-                                   .createMaskFromColor(cle | 0xFF000000u, Qt::MaskInColor)));
-    return pixmap;
+    // What a pixmap masked with the see-through colour holds.
+    return transparent ? SansCle(image, cle).convertToFormat(QImage::Format_ARGB32_Premultiplied)
+                       : image;
+}
+
+QPixmap ChargeBitmap(const QString& dossierJeu, const QString& nom, char terminaison,
+                     bool transparent, double ratio) {
+    return QPixmap::fromImage(ImageBitmap(dossierJeu, nom, terminaison, transparent, ratio));
+}
+
+ImagesGraphisme LitGraphisme(const QString& dossierJeu, const QString& nom, double ratio) {
+    ImagesGraphisme images;
+    try {
+        images.Fond = ImageBitmap(dossierJeu, nom, 'f', false, ratio);
+        images.Boule = ImageBitmap(dossierJeu, nom, 'b', true, ratio);
+        images.Carre = ImageBitmap(dossierJeu, nom, 'c', true, ratio);
+        images.Zelmite = ImageBitmap(dossierJeu, nom, 'e', true, ratio);
+        images.Mur = ImageBitmap(dossierJeu, nom, 'm', false, ratio);
+    } catch (...) {
+        images.erreur = std::current_exception();
+    }
+    return images;
 }
 
 } // namespace zorvane

@@ -4,9 +4,11 @@
 #pragma once
 
 #include <QDir>
+#include <QImage>
 #include <QPixmap>
 #include <QString>
 #include <QStringList>
+#include <exception>
 
 namespace zorvane {
 
@@ -40,6 +42,19 @@ class RechercheGraph {
 // size in pixels.
 QPixmap ChargeBitmap(const QString& dossierJeu, const QString& nom, char terminaison,
                      bool transparent, double ratio = 1.0);
+// The same picture as an image, see-through where the pixmap would be masked: any thread may
+// read it; the window's thread makes it a pixmap.
+QImage ImageBitmap(const QString& dossierJeu, const QString& nom, char terminaison,
+                   bool transparent, double ratio = 1.0);
+
+// A set's five pictures read in order (background, ball, square, gem, wall), as images: a worker
+// may read them while the window is built. The first one that cannot be read stops the reading:
+// its error is kept, and the pictures read before it stay.
+struct ImagesGraphisme {
+    QImage Fond, Boule, Carre, Zelmite, Mur;
+    std::exception_ptr erreur;
+};
+ImagesGraphisme LitGraphisme(const QString& dossierJeu, const QString& nom, double ratio);
 
 // The picture of a bitmap for a screen of `ratio` device pixels per pixel: drawn from the set's
 // high-resolution variant <nom><terminaison>@2x.png or @3x.png (the coarsest at least as fine

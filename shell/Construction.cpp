@@ -40,6 +40,7 @@ void TMainForm::ConstruitControles() {
     PanelEdit = new Panneau(client, Panneau::Releve, Panneau::Aucun);
     PanelEdit->setObjectName("PanelEdit");
     PanelEdit->setGeometry(0, 0, 794, 49);
+    PanelEdit->hide(); // shown by the editor
     SBPanel = new Panneau(client, Panneau::Releve, Panneau::Aucun);
     SBPanel->setObjectName("SBPanel");
     SBPanel->setGeometry(0, 0, 794, 49);

@@ -31,7 +31,7 @@ void TMainForm::TraiteTouche(uint16_t code) {
         Commande(this, [&] { FormKeyDown(code); });
         break;
     case Clavier::Test:
-        Commande(this, [&] { editeur_->KeyDownTest(code); });
+        Commande(this, [&] { Editeur().KeyDownTest(code); });
         break;
     case Clavier::Aucun:
         break;
@@ -56,7 +56,7 @@ void TMainForm::FormKeyDown(uint16_t code) {
 
 void TMainForm::ImgSwapClick() {
     if (gestionClavier_ == Clavier::Test)
-        editeur_->ChangeTest();
+        Editeur().ChangeTest();
     else if (gestionClavier_ == Clavier::Jeu)
         jeu_.Controleur().Change();
 }
@@ -83,13 +83,14 @@ void TMainForm::RevenirMClick() {
     if (gestionClavier_ == Clavier::Jeu)
         jeu_.Controleur().RevientAvantImpasse();
     else if (gestionClavier_ == Clavier::Test)
-        editeur_->RevenirTestClick();
+        Editeur().RevenirTestClick();
 }
 
 void TMainForm::ImpassesMClick(bool signaler) {
     preferences_.SignalerImpasses = signaler;
     jeu_.Controleur().FixeSignalerImpasses(signaler);
-    editeur_->SignaleImpasses(signaler);
+    if (editeur_) // else it takes the preference when it is built
+        editeur_->SignaleImpasses(signaler);
     EcritPreferences(Jeu(), preferences_);
 }
 

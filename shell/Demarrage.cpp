@@ -4,11 +4,13 @@
 #include "MainForm.h"
 #include "Messages.h"
 #include "Options.h"
+#include "PeintrePlateau.h"
 #include "Texte.h"
 #include "Titre.h"
 
 #include <QAction>
 #include <QTimer>
+#include <future>
 
 namespace zorvane {
 
@@ -22,6 +24,8 @@ const char* const TexteSansTouches =
 
 // The start-up steps, before the window shows. An error ends them; its box is shown once the
 // window is on the screen (PremierAffichage), centred on it, and the window still opens. The
+// graphics set's pictures are decoded on a worker while the window is built, and become its
+// tiles as it shows (InstalleGraphismeDeDemarrage); the steps after them need none of them. The
 // audio device, the music and the start-up sound wait for the window too.
 void TMainForm::Demarrage() {
     try {
@@ -36,7 +40,9 @@ void TMainForm::Demarrage() {
         SonM->setChecked(o.EffetsSonores != 0);
         if (o.ChoixMusique == MusiqueOff)
             MusOff->trigger();
-        ChargeGraphiques();
+        NommeGraphisme();
+        graphismeEnLecture_ = std::async(std::launch::async, LitGraphisme, DossierDonnees_,
+                                         NomGraphisme, peintre_->Ratio());
         FichierExist();
         jeu_.Arrete();
         // The music chosen becomes current now and starts once the audio device is open.
@@ -45,6 +51,18 @@ void TMainForm::Demarrage() {
         else if (o.ChoixMusique != MusiqueOff)
             throw ErreurES(FichierEndommage, "choix de musique invalide", FichierOptions);
         sonDeDemarrage_ = EffetsSonores();
+    } catch (const std::exception&) {
+        erreurDemarrage_ = std::current_exception();
+    }
+}
+
+// The graphics set's pictures, once the worker has read them, become the tiles and the board's
+// background. Its step comes before the music's: its error is the one shown.
+void TMainForm::InstalleGraphismeDeDemarrage() {
+    if (!graphismeEnLecture_.valid())
+        return; // done, or start-up ended before
+    try {
+        InstalleGraphiques(graphismeEnLecture_.get());
     } catch (const std::exception&) {
         erreurDemarrage_ = std::current_exception();
     }

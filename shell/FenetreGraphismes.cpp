@@ -12,16 +12,32 @@
 namespace zorvane {
 
 void TMainForm::ChargeGraphiques() {
-    Graphisme1->setText("&Graphisme (actuellement: " + NomGraphisme + ")");
-    TTuiles& t = peintre_->Tuiles();
+    NommeGraphisme();
     // At the board's resolution: sharp on a high-density screen.
-    const double ratio = peintre_->Ratio();
-    t.Fond = ChargeBitmap(DossierDonnees_, NomGraphisme, 'f', false, ratio);
-    peintre_->DessineFond();
-    t.Boule = ChargeBitmap(DossierDonnees_, NomGraphisme, 'b', true, ratio);
-    t.Carre = ChargeBitmap(DossierDonnees_, NomGraphisme, 'c', true, ratio);
-    t.Zelmite = ChargeBitmap(DossierDonnees_, NomGraphisme, 'e', true, ratio);
-    t.Mur = ChargeBitmap(DossierDonnees_, NomGraphisme, 'm', false, ratio);
+    InstalleGraphiques(LitGraphisme(DossierDonnees_, NomGraphisme, peintre_->Ratio()));
+}
+
+void TMainForm::NommeGraphisme() {
+    Graphisme1->setText("&Graphisme (actuellement: " + NomGraphisme + ")");
+}
+
+// The pictures read become the tiles, the background drawn as soon as it is there; the error
+// that stopped the reading comes after them.
+void TMainForm::InstalleGraphiques(const ImagesGraphisme& images) {
+    TTuiles& t = peintre_->Tuiles();
+    if (!images.Fond.isNull()) {
+        t.Fond = QPixmap::fromImage(images.Fond);
+        peintre_->DessineFond();
+    }
+    const std::pair<QPixmap*, const QImage*> tuiles[] = {{&t.Boule, &images.Boule},
+                                                         {&t.Carre, &images.Carre},
+                                                         {&t.Zelmite, &images.Zelmite},
+                                                         {&t.Mur, &images.Mur}};
+    for (const auto& [tuile, image] : tuiles)
+        if (!image->isNull())
+            *tuile = QPixmap::fromImage(*image);
+    if (images.erreur)
+        std::rethrow_exception(images.erreur);
 }
 
 void TMainForm::Graphisme1Click() {

@@ -58,10 +58,6 @@ TMainForm::TMainForm(const QString& donnees, const QString& joueur, const TDelai
     setMenuBar(new BarreMenus(this));
     ConstruitControles();
     ConstruitMenus();
-    editeur_ = new TEditeur(*this, PlaceEditeur{this, PanelEdit, EditNivPanel, ImgFond, *peintre_,
-                                                LabelLevel, touches_});
-    MenusDeVue[int(Vue::Editeur)] = editeur_->MenusEdition() << AideMenu->menuAction();
-    MenusDeVue[int(Vue::Test)] = editeur_->MenusTest();
     InstalleVue(Vue::Jeu);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     qApp->installEventFilter(this);
@@ -69,7 +65,6 @@ TMainForm::TMainForm(const QString& donnees, const QString& joueur, const TDelai
     preferences_ = LitPreferences(Jeu());
     ImpassesM->setChecked(preferences_.SignalerImpasses);
     jeu_.Controleur().FixeSignalerImpasses(preferences_.SignalerImpasses);
-    editeur_->SignaleImpasses(preferences_.SignalerImpasses);
     Demarrage();
 }
 
@@ -89,6 +84,7 @@ std::filesystem::path TMainForm::Donnees() const {
 }
 
 void TMainForm::showEvent(QShowEvent* e) {
+    InstalleGraphismeDeDemarrage(); // before the window maps: it shows the set's background
     QMainWindow::showEvent(e);
     if (!Active_) {
         Active_ = true;
@@ -134,6 +130,7 @@ bool TMainForm::event(QEvent* e) {
         // The window is on the screen: the audio may take the processor now.
         peinte_ = true;
         QTimer::singleShot(0, this, [this] { OuvreAudio(); });
+        emit Peinte();
     }
     return traite;
 }
@@ -151,14 +148,14 @@ void TMainForm::closeEvent(QCloseEvent* e) {
 bool TMainForm::Arret() {
     if (ArretExterieur_) {
         if (Vue_ == Vue::Editeur)
-            editeur_->QuitteSansQuestion();
+            Editeur().QuitteSansQuestion();
     } else {
         if (Vue_ == Vue::Jeu && PartieNonEnregistree() &&
             Confirmation(this,
                          "Vous n'avez pas sauvegarder votre partie. Voulez-vous l'enregistrer ?") &&
             !EnregistrerSBClick())
             return false;
-        if (Vue_ == Vue::Editeur && !Commande(this, [this] { editeur_->Quitte(); }))
+        if (Vue_ == Vue::Editeur && !Commande(this, [this] { Editeur().Quitte(); }))
             return false;
     }
     if (touches_ == TTouches{}) {
@@ -248,15 +245,30 @@ void TMainForm::InstalleVue(Vue vue) {
         menuBar()->addAction(a);
 }
 
+// The editor is built the first time it opens: most games never open it, and its controls and
+// menus would hold back the window at start-up. Its tool bar lies hidden under the play tool
+// bar until then, so that its controls come hidden with it and show when the editor does.
+TEditeur& TMainForm::Editeur() {
+    if (!editeur_) {
+        editeur_ = new TEditeur(*this, PlaceEditeur{this, PanelEdit, EditNivPanel, ImgFond,
+                                                    *peintre_, LabelLevel, touches_});
+        MenusDeVue[int(Vue::Editeur)] = editeur_->MenusEdition() << AideMenu->menuAction();
+        MenusDeVue[int(Vue::Test)] = editeur_->MenusTest();
+        editeur_->SignaleImpasses(preferences_.SignalerImpasses);
+    }
+    return *editeur_;
+}
+
 // The editor's views, entered from the game (its countdown paused) and from the test.
 void TMainForm::EditeurSBClick() {
+    Editeur();
     // The countdown pauses: it resumes on the return only if it was running now.
     compteEnCours_ = CompteEnCours();
     SuspendCompte();
     NiveauJeuModifie = false;
     effacesDuJeu_.clear();
     MontreVueEditeur();
-    editeur_->EditeurSBClick();
+    Editeur().EditeurSBClick();
 }
 
 void TMainForm::MontreVueEditeur() {

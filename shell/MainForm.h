@@ -18,6 +18,7 @@
 #include <exception>
 #include <filesystem>
 #include <functional>
+#include <future>
 #include <memory>
 #include <vector>
 
@@ -89,6 +90,9 @@ class TMainForm : public QMainWindow, private HoteLecteur, private HoteEditeur {
     // The solution player is shown in place of the game.
     bool LectureAffichee() const;
 
+  signals:
+    void Peinte(); // the window has been painted for the first time: it is on the screen
+
   protected:
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
@@ -134,6 +138,8 @@ class TMainForm : public QMainWindow, private HoteLecteur, private HoteEditeur {
 
     // ---- Presentation
     void ChargeGraphiques();
+    void NommeGraphisme(); // the set's name in the Options menu
+    void InstalleGraphiques(const ImagesGraphisme& images);
     void Graphisme1Click();
     void GraphismeSuivant();
     void RedefTouchesMClick();
@@ -153,6 +159,7 @@ class TMainForm : public QMainWindow, private HoteLecteur, private HoteEditeur {
     void AudioOuvert();
 
     // ---- Views, and the editor's host
+    TEditeur& Editeur(); // built when first needed
     void InstalleVue(Vue vue);
     void EditeurSBClick(); // the editor's view in place of the game, the countdown paused
     void MontreVueEditeur() override;
@@ -172,6 +179,7 @@ class TMainForm : public QMainWindow, private HoteLecteur, private HoteEditeur {
     void ConstruitControles();
     void ConstruitMenus();
     void Demarrage();
+    void InstalleGraphismeDeDemarrage();
     void PremierAffichage();
     bool Arret();
     bool VerifieEcran();
@@ -199,12 +207,13 @@ class TMainForm : public QMainWindow, private HoteLecteur, private HoteEditeur {
     bool graphismeAuto_ = false;
     RechercheGraph Recherche;
     uint8_t rangSon_ = 0;
-    bool sonDeDemarrage_ = false;        // played once the audio device has opened
-    std::exception_ptr erreurDemarrage_; // shown once the window is on the screen
+    bool sonDeDemarrage_ = false;                     // played once the audio device has opened
+    std::future<ImagesGraphisme> graphismeEnLecture_; // decoded during start-up
+    std::exception_ptr erreurDemarrage_;              // shown once the window is on the screen
     bool NiveauJeuModifie = false;
     std::unique_ptr<TAudio> audio_;
     TMusique* musique_ = nullptr;
-    TEditeur* editeur_ = nullptr;
+    TEditeur* editeur_ = nullptr; // none until the editor first opens
     // The top-level menu items of each view: play, editor, test.
     QList<QAction*> MenusDeVue[3];
 

@@ -9,7 +9,12 @@
 #include <QApplication>
 #include <QFile>
 #include <QIcon>
+#include <future>
 #include <iostream>
+
+#ifdef ZV_AVEC_FONTCONFIG
+#include <fontconfig/fontconfig.h>
+#endif
 
 #ifndef ZORVANE_DONNEES_INSTALLEES
 #error "ZORVANE_DONNEES_INSTALLEES: the build gives the data folder relative to the executable"
@@ -40,6 +45,18 @@ void AccueilleLivres(const TDossiers& dossiers) {
         std::cerr << "Zorvane : " << e << std::endl;
 }
 
+// The system's font configuration, read on a worker while the folders, the lock and the window
+// are set up: the window's first layout needs fonts, and reading the configuration is the larger
+// part of the window's start. Two readings at once would be safe, only wasted: the window waits
+// for this one before it shows.
+std::future<void> LitConfigurationDesPolices() {
+#ifdef ZV_AVEC_FONTCONFIG
+    return std::async(std::launch::async, [] { FcInit(); });
+#else
+    return {};
+#endif
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -58,6 +75,7 @@ int main(int argc, char* argv[]) {
     case TLigneDeCommande::Action::Jouer:
         break;
     }
+    auto polices = LitConfigurationDesPolices();
     TDossiers dossiers;
     std::string probleme;
     try {
@@ -67,12 +85,14 @@ int main(int argc, char* argv[]) {
         std::cerr << "Zorvane : " << probleme << std::endl;
     }
 
+    // The menu bar stays in the window, where the layout and its keys expect it; asking the
+    // desktop for a global one would also cost a session-bus connection before the window shows.
+    QApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     QApplication application(argc, argv);
     application.setApplicationName("Zorvane");
     // The desktop entry's name: desktops match the window to its entry and icon by it.
     application.setDesktopFileName("org.zorvane.Zorvane");
     // No display name: the platform would add it after every dialog's caption.
-    application.setWindowIcon(QIcon(":/images/icone.png"));
     // From here a stop signal ends the game with status 0, also while a message waits.
     ArreteAuxSignaux();
     if (!probleme.empty()) {
@@ -89,6 +109,13 @@ int main(int argc, char* argv[]) {
     AccueilleLivres(dossiers);
     TMainForm fenetre(Chemin(dossiers.Donnees), Chemin(dossiers.Joueur));
     FermeAuxSignaux(fenetre);
+    // The icon (a large picture, decoded, then sent to the X server) waits for the window's first
+    // painting: the desktop shows it a moment later, the window comes sooner.
+    QObject::connect(
+        &fenetre, &TMainForm::Peinte, &application,
+        [] { QApplication::setWindowIcon(QIcon(":/images/icone.png")); }, Qt::QueuedConnection);
+    if (polices.valid())
+        polices.wait();
     fenetre.show();
     return application.exec();
 }

@@ -20,27 +20,38 @@ inline uint8_t Somme(uint8_t a, uint8_t b) {
 // The tables hold finite bounds of at most Plafond: lowering a bound keeps it a bound.
 constexpr unsigned Plafond = 127;
 
+// No arrival: the crossing cannot happen with the square there.
+constexpr uint8_t Aucune = 255;
+
 inline uint8_t Plafonne(uint8_t v) {
     return v == Infini ? Infini : uint8_t(std::min(v, uint8_t(Plafond)));
 }
 
-// For every square q: ligne[q] = min(ligne[q], fixe[q] + suite[q], libre[q] + suiteLibre), the
-// sums at most Plafond; largeur is a multiple of 16.
-void Combine(uint8_t* ligne, const uint8_t* fixe, const uint8_t* libre, const uint8_t* suite,
-             uint8_t suiteLibre, int largeur) {
-    const Octets ailleurs = Tous(suiteLibre);
-    for (int q = 0; q < largeur; q += 16) {
-        const Octets reste = SommeBornee(Charge(fixe + q), Charge(suite + q), Plafond);
-        const Octets v = Min(reste, SommeBornee(Charge(libre + q), ailleurs, Plafond));
-        Range(ligne + q, Min(Charge(ligne + q), v));
+// The next crossings of a row of the tables: the row of the rest that starts from each, and its
+// best square's value sixteen times.
+struct Suites {
+    std::vector<int> traversees;
+    std::vector<const uint8_t*> lignes;
+    std::vector<Octets> libres;
+    void vide() {
+        traversees.clear();
+        lignes.clear();
+        libres.clear();
     }
-}
+};
 
-uint8_t MinDeLigne(const uint8_t* ligne, int largeur) {
-    Octets m = Tous(Infini);
-    for (int q = 0; q < largeur; q += 16)
-        m = Min(m, Charge(ligne + q));
-    return MinDe(m);
+// For the squares q to q + 15 of a row that starts with crossing t: the least over the next
+// crossings u of fixe[t][u][q] + suite[u][q] and libre[t][u][q] + suiteLibre[u], the sums at
+// most Plafond. Every entry is at most Plafond or Infini.
+Octets Combine(Octets ligne, const uint8_t* fixe, const uint8_t* libre, const Suites& suites,
+               std::size_t pas, int q) {
+    static_assert(Plafond < 128);
+    for (std::size_t i = 0; i < suites.traversees.size(); ++i) {
+        const std::size_t e = std::size_t(suites.traversees[i]) * pas + q;
+        const Octets reste = SommeCourte(Charge(fixe + e), Charge(suites.lignes[i] + q), Plafond);
+        ligne = Min(ligne, Min(reste, SommeCourte(Charge(libre + e), suites.libres[i], Plafond)));
+    }
+    return ligne;
 }
 
 // The ball's slide from b with the square at s: cells travelled (0: it cannot move).
@@ -58,6 +69,15 @@ ChaineCarre::ChaineCarre(const Plateau& p, const Relaxation& r, std::vector<int>
     : zelmites_(std::move(zelmites)), numeroCarre_(NbCases, -1) {
     for (int z : zelmites_)
         places_.push_back(r.PlaceApresDeplacement(z));
+    // A gem is crossed in a direction only from a cell behind it.
+    for (int i = 0; i < taille(); ++i) {
+        premiere_.push_back(nbTraversees());
+        for (int d = 0; d < 4; ++d)
+            if (p.rayon(p.caseZelmite(zelmites_[i]), Oppose(d)).longueur > 0)
+                traversees_.push_back({uint8_t(i), uint8_t(d)});
+    }
+    premiere_.push_back(nbTraversees());
+    pas_ = (nbTraversees() + 15) / 16 * 16;
     for (int s = 0; s < NbCases; ++s)
         for (int b = 0; b < NbCases; ++b)
             if (atteignables[b * NbCases + s]) {
@@ -66,14 +86,40 @@ ChaineCarre::ChaineCarre(const Plateau& p, const Relaxation& r, std::vector<int>
                 break;
             }
     largeur_ = int((carres_.size() + 15) / 16 * 16);
+    CalculeArrivees(p, atteignables);
     CalculeDistancesFixes(p);
-    CalculeEcarts(p, r, atteignables);
+    CalculeEcarts(p, r);
     complete_ = CalculeParcours(arret, brouillon);
 }
 
+void ChaineCarre::CalculeArrivees(const Plateau& p, const std::vector<bool>& atteignables) {
+    arrivees_.assign(std::size_t(nbTraversees()) * largeur_, Aucune);
+    for (int t = 0; t < nbTraversees(); ++t) {
+        const int cz = p.caseZelmite(zelmites_[traversees_[t].rang]);
+        const int d = traversees_[t].direction;
+        const Rayon& arriere = p.rayon(cz, Oppose(d));
+        const Rayon& avant = p.rayon(cz, d);
+        for (std::size_t q = 0; q < carres_.size(); ++q) {
+            const int s = carres_[q];
+            if (s == cz)
+                continue;
+            // A start behind the gem, the square not in between, that the relaxed game reaches.
+            bool depart = false;
+            for (int j = 0; j < arriere.longueur && arriere.cases[j] != s && !depart; ++j)
+                depart = atteignables[arriere.cases[j] * NbCases + s];
+            if (!depart)
+                continue;
+            int arrivee = cz;
+            for (int j = 0; j < avant.longueur && avant.cases[j] != s; ++j)
+                arrivee = avant.cases[j];
+            arrivees_[t * largeur_ + q] = uint8_t(arrivee);
+        }
+    }
+}
+
 void ChaineCarre::CalculeDistancesFixes(const Plateau& p) {
-    const int k = taille();
-    fixes_.assign(carres_.size() * NbCases * k, Infini);
+    const int n = nbTraversees();
+    fixes_.assign(carres_.size() * NbCases * pas_, Infini);
     std::vector<std::vector<uint8_t>> avant(NbCases); // ball cells one move before each cell
     std::vector<int> file;
     for (std::size_t q = 0; q < carres_.size(); ++q) {
@@ -83,101 +129,111 @@ void ChaineCarre::CalculeDistancesFixes(const Plateau& p) {
         for (int b = 0; b < NbCases; ++b)
             if (!p.mur(b) && b != s)
                 for (int d = 0; d < 4; ++d)
-                    if (const int n = Glissade(p, b, s, d))
-                        avant[p.rayon(b, d).cases[n - 1]].push_back(uint8_t(b));
-        for (int f = 0; f < k; ++f) {
+                    if (const int k = Glissade(p, b, s, d))
+                        avant[p.rayon(b, d).cases[k - 1]].push_back(uint8_t(b));
+        for (int t = 0; t < n; ++t) {
             std::array<uint8_t, NbCases> dist;
             dist.fill(Infini);
-            const int cz = p.caseZelmite(zelmites_[f]);
+            const int cz = p.caseZelmite(zelmites_[traversees_[t].rang]);
             file.clear();
-            // Seeds: the cells from which a direction leads to the gem, the square not on the way.
-            for (int d = 0; d < 4 && cz != s; ++d) {
-                const Rayon& arriere = p.rayon(cz, Oppose(d));
-                for (int j = 0; j < arriere.longueur && arriere.cases[j] != s; ++j)
-                    if (const int b = arriere.cases[j]; dist[b] == Infini) {
-                        dist[b] = 1;
-                        file.push_back(b);
-                    }
+            // Seeds: the cells behind the gem, the square not on the way.
+            const Rayon& arriere = p.rayon(cz, Oppose(traversees_[t].direction));
+            for (int j = 0; j < arriere.longueur && arriere.cases[j] != s && cz != s; ++j) {
+                dist[arriere.cases[j]] = 1;
+                file.push_back(arriere.cases[j]);
             }
-            for (std::size_t t = 0; t < file.size(); ++t)
-                for (const uint8_t b : avant[file[t]])
+            for (std::size_t i = 0; i < file.size(); ++i)
+                for (const uint8_t b : avant[file[i]])
                     if (dist[b] == Infini) {
-                        dist[b] = uint8_t(std::min(Infini - 1, dist[file[t]] + 1));
+                        dist[b] = uint8_t(std::min(Infini - 1, dist[file[i]] + 1));
                         file.push_back(b);
                     }
             for (int b = 0; b < NbCases; ++b)
-                fixes_[(q * NbCases + b) * k + f] = dist[b];
+                fixes_[(q * NbCases + b) * pas_ + t] = dist[b];
         }
     }
 }
 
-void ChaineCarre::CalculeEcarts(const Plateau& p, const Relaxation& r,
-                                const std::vector<bool>& atteignables) {
-    const int k = taille();
+void ChaineCarre::CalculeEcarts(const Plateau& p, const Relaxation& r) {
+    const int n = nbTraversees();
     std::vector<int8_t> rang(p.nbZelmites(), -1);
-    for (int i = 0; i < k; ++i)
+    for (int i = 0; i < taille(); ++i)
         rang[zelmites_[i]] = int8_t(i);
-    ecartFixe_.assign(std::size_t(k) * k * largeur_, Infini);
-    ecartLibre_.assign(std::size_t(k) * k * largeur_, Infini);
-    for (std::size_t q = 0; q < carres_.size(); ++q) {
-        const int s = carres_[q];
-        for (int b = 0; b < NbCases; ++b) {
-            if (!atteignables[b * NbCases + s])
+    ecartFixe_.assign(std::size_t(n) * n * largeur_, Infini);
+    ecartLibre_.assign(std::size_t(n) * n * largeur_, Infini);
+    for (int t = 0; t < n; ++t) {
+        const int cz = p.caseZelmite(zelmites_[traversees_[t].rang]);
+        const int d = traversees_[t].direction;
+        for (std::size_t q = 0; q < carres_.size(); ++q) {
+            const int arrivee = arrivees_[t * largeur_ + q];
+            if (arrivee == Aucune)
                 continue;
-            for (int d = 0; d < 4; ++d) {
-                const int n = Glissade(p, b, s, d);
-                uint32_t croisees = 0;
-                for (int j = 0; j < n; ++j) {
-                    const int z = p.zelmite(p.rayon(b, d).cases[j]);
-                    if (z >= 0 && rang[z] >= 0)
-                        croisees |= 1u << rang[z];
-                }
-                if (!croisees)
-                    continue;
-                // After this move the next gem costs at least the fixed square's ball moves (0
-                // when the move crosses it too), or the relaxed cost with the square moving.
-                const int arrivee = p.rayon(b, d).cases[n - 1];
-                for (uint32_t x = croisees; x; x &= x - 1) {
-                    const int a = std::countr_zero(x);
-                    for (int g = 0; g < k; ++g) {
-                        const std::size_t i = (std::size_t(a) * k + g) * largeur_ + q;
-                        const uint8_t fixe =
-                            (croisees >> g & 1) ? 0 : Plafonne(DistanceFixe(g, int(q), arrivee));
-                        ecartFixe_[i] = std::min(ecartFixe_[i], fixe);
-                        ecartLibre_[i] = std::min(
-                            ecartLibre_[i],
-                            Plafonne(r.DistanceApresDeplacement(zelmites_[g], arrivee, s)));
-                    }
-                }
+            const int s = carres_[q];
+            // The chain gems of the slide's line: the same slide may cross them.
+            uint32_t ligne = 0;
+            for (const int sens : {d, Oppose(d)}) {
+                const Rayon& ray = p.rayon(cz, sens);
+                for (int j = 0; j < ray.longueur && ray.cases[j] != s; ++j)
+                    if (const int z = p.zelmite(ray.cases[j]); z >= 0 && rang[z] >= 0)
+                        ligne |= 1u << rang[z];
+            }
+            // After this crossing the next one costs at least the fixed square's ball moves (0
+            // when the same slide may make it), or the relaxed cost with the square moving.
+            for (int u = 0; u < n; ++u) {
+                const Traversee& v = traversees_[u];
+                const std::size_t i = (std::size_t(t) * n + u) * largeur_ + q;
+                ecartFixe_[i] = v.direction == d && (ligne >> v.rang & 1)
+                                    ? 0
+                                    : Plafonne(DistanceFixe(u, int(q), arrivee));
+                ecartLibre_[i] =
+                    Plafonne(r.DistanceApresDeplacement(zelmites_[v.rang], arrivee, s));
             }
         }
     }
 }
 
 bool ChaineCarre::CalculeParcours(const Arret& arret, std::vector<uint8_t>& calcul) {
-    // Computed with the squares innermost, one pass over them per next gem, then turned so that
-    // the entries a state reads (one square, one subset, every first gem) are together.
-    const int k = taille();
-    const std::size_t lignes = (std::size_t(1) << k) * k;
+    // Computed with the squares innermost, one pass over them per next crossing, then turned so
+    // that the entries a state reads (one square, one subset, every first crossing) are together.
+    const int k = taille(), n = nbTraversees();
+    const std::size_t lignes = NbLignes();
     calcul.assign(lignes * largeur_, Infini);
-    parcoursLibre_.assign(lignes, Infini);
+    std::vector<uint8_t> parcoursLibre(lignes, Infini); // [subset][first]: the best square
+    libres_.assign((std::size_t(1) << k) * k, Infini);
+    Suites suites;
     for (uint32_t ens = 1; ens < (1u << k); ++ens) {
-        if (ens % 256 == 0 && Arrete(arret))
+        if (ens % 64 == 0 && Arrete(arret))
             return false;
         for (uint32_t x = ens; x; x &= x - 1) {
             const int f = std::countr_zero(x);
             const uint32_t reste = ens & ~(1u << f);
-            uint8_t* ligne = &calcul[Indice(ens, f) * largeur_];
-            if (!reste)
-                std::fill(ligne, ligne + carres_.size(), 0);
+            suites.vide();
             for (uint32_t y = reste; y; y &= y - 1) {
                 const int g = std::countr_zero(y);
-                const std::size_t e = (std::size_t(f) * k + g) * largeur_;
-                Combine(ligne, &ecartFixe_[e], &ecartLibre_[e],
-                        &calcul[Indice(reste, g) * largeur_], parcoursLibre_[Indice(reste, g)],
-                        largeur_);
+                for (int u = premiere_[g]; u < premiere_[g + 1]; ++u) {
+                    suites.traversees.push_back(u);
+                    suites.lignes.push_back(&calcul[Indice(reste, u) * largeur_]);
+                    suites.libres.push_back(Tous(parcoursLibre[Indice(reste, u)]));
+                }
             }
-            parcoursLibre_[Indice(ens, f)] = MinDeLigne(ligne, largeur_);
+            for (int t = premiere_[f]; t < premiere_[f + 1]; ++t) {
+                uint8_t* ligne = &calcul[Indice(ens, t) * largeur_];
+                if (!reste)
+                    for (std::size_t q = 0; q < carres_.size(); ++q)
+                        ligne[q] = arrivees_[t * largeur_ + q] == Aucune ? Infini : 0;
+                // The squares go by sixteen, the next crossings innermost.
+                const std::size_t e = std::size_t(t) * n * largeur_;
+                Octets meilleure = Tous(Infini);
+                for (int q = 0; q < largeur_; q += 16) {
+                    const Octets v = Combine(Charge(ligne + q), &ecartFixe_[e], &ecartLibre_[e],
+                                             suites, largeur_, q);
+                    Range(ligne + q, v);
+                    meilleure = Min(meilleure, v);
+                }
+                parcoursLibre[Indice(ens, t)] = MinDe(meilleure);
+                uint8_t& libre = libres_[std::size_t(ens) * k + f];
+                libre = std::min(libre, parcoursLibre[Indice(ens, t)]);
+            }
         }
     }
     // The turn goes by blocks of 16 rows and 16 squares.
@@ -205,22 +261,28 @@ void ChaineCarre::Precharge(int boule, int carre, uint32_t ens) const {
     const int q = numeroCarre_[carre];
     if (ens == 0 || q < 0)
         return;
-    __builtin_prefetch(&parcours_[(std::size_t(q) << taille()) * taille() + Indice(ens, 0)]);
-    __builtin_prefetch(&fixes_[(std::size_t(q) * NbCases + boule) * taille()]);
-    __builtin_prefetch(&parcoursLibre_[Indice(ens, 0)]);
+    __builtin_prefetch(&parcours_[q * NbLignes() + Indice(ens, 0)]);
+    __builtin_prefetch(&fixes_[(std::size_t(q) * NbCases + boule) * pas_]);
+    __builtin_prefetch(&libres_[std::size_t(ens) * taille()]);
 }
 
 int ChaineCarre::Borne(int boule, int carre, uint32_t ens, const uint8_t* apresDeplacement) const {
     const int q = numeroCarre_[carre];
     if (ens == 0 || q < 0)
         return 0; // nothing left to follow (or a square the relaxed game never reaches)
-    const uint8_t* reste = &parcours_[(std::size_t(q) << taille()) * taille()];
-    int borne = Infini;
+    // The square standing until the first crossing: the crossings of gems outside ens read
+    // Infini.
+    const uint8_t* reste = &parcours_[q * NbLignes() + Indice(ens, 0)];
+    const uint8_t* fixes = &fixes_[(std::size_t(q) * NbCases + boule) * pas_];
+    Octets m = Tous(Infini);
+    for (int t = 0; t < pas_; t += 16)
+        m = Min(m, SommeBornee(Charge(fixes + t), Charge(reste + t), Infini - 1));
+    int borne = MinDe(m);
+    // The square moving first.
+    const uint8_t* libres = &libres_[std::size_t(ens) * taille()];
     for (uint32_t x = ens; x; x &= x - 1) {
         const int f = std::countr_zero(x);
-        borne = std::min<int>(borne, Somme(DistanceFixe(f, q, boule), reste[Indice(ens, f)]));
-        borne = std::min<int>(borne,
-                              Somme(apresDeplacement[places_[f]], parcoursLibre_[Indice(ens, f)]));
+        borne = std::min<int>(borne, Somme(apresDeplacement[places_[f]], libres[f]));
     }
     return borne;
 }

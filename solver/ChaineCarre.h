@@ -1,10 +1,13 @@
-// A chain bound that follows the square. The chain bound of Relaxation lets the square stand, at
-// each gem, wherever suits the next one; in play the square stays where it is until the player
-// pays to move it. Here each stretch from one gem to the next either leaves the square where
-// it stood (ball moves only, the square a fixed stopper) or moves it at least once (the relaxed
-// cost with at least one move of the square), after which it may be anywhere. The cheapest
-// order is tabulated for every subset of up to 14 gems, every first gem and every cell the
-// square can reach.
+// A chain bound that follows the square and the ball. The chain bound of Relaxation lets the
+// square stand, at each gem, wherever suits the next one, and the ball leave a gem from wherever
+// suits it; in play the square stays where it is until the player pays to move it, and the ball
+// leaves a gem from where the slide that crossed it stopped. Here the chain's steps are crossings:
+// a gem and the direction of the slide that crosses it, which with the square standing still
+// fixes where the ball stops. Each stretch from one crossing to the next either leaves the square
+// where it stood (ball moves only, the square a fixed stopper) or moves it at least once (the
+// relaxed cost with at least one move of the square), after which it may be anywhere. The
+// cheapest order is tabulated for every subset of up to MaxChaineCarre gems, every first crossing
+// and every cell the square can reach.
 #pragma once
 
 #include "Arret.h"
@@ -15,7 +18,7 @@
 
 namespace zorvane::solveur {
 
-constexpr int MaxChaineCarre = 14;
+constexpr int MaxChaineCarre = 12;
 
 class Relaxation;
 
@@ -39,29 +42,43 @@ class ChaineCarre {
     void Precharge(int boule, int carre, uint32_t ens) const;
 
   private:
-    std::size_t Indice(uint32_t ens, int f) const { return std::size_t(ens) * taille() + f; }
-    uint8_t DistanceFixe(int f, int q, int boule) const {
-        return fixes_[(std::size_t(q) * NbCases + boule) * taille() + f];
+    // A crossing: a chain gem and the direction of the slide.
+    struct Traversee {
+        uint8_t rang;
+        uint8_t direction;
+    };
+    int nbTraversees() const { return int(traversees_.size()); }
+    std::size_t Indice(uint32_t ens, int t) const { return std::size_t(ens) * pas_ + t; }
+    std::size_t NbLignes() const { return (std::size_t(1) << taille()) * pas_; }
+    uint8_t DistanceFixe(int t, int q, int boule) const {
+        return fixes_[(std::size_t(q) * NbCases + boule) * pas_ + t];
     }
 
+    void CalculeArrivees(const Plateau& p, const std::vector<bool>& atteignables);
     void CalculeDistancesFixes(const Plateau& p);
-    void CalculeEcarts(const Plateau& p, const Relaxation& r,
-                       const std::vector<bool>& atteignables);
+    void CalculeEcarts(const Plateau& p, const Relaxation& r);
     bool CalculeParcours(const Arret& arret, std::vector<uint8_t>& calcul); // false when stopped
 
     bool complete_ = false;
     std::vector<int> zelmites_;
     std::vector<int> places_; // each gem's place in Relaxation::LigneApresDeplacement
+    // The crossings, grouped by gem: those of chain gem i are [premiere_[i], premiere_[i + 1]).
+    std::vector<Traversee> traversees_;
+    std::vector<int> premiere_;
+    // The rows over crossings take a multiple of 16 bytes, Infini past the last crossing, so that
+    // a state's bound is read sixteen crossings at once.
+    int pas_ = 0;
     // The square's cells, numbered q; the tables keep a multiple of 16 of them, the last ones
     // unused, so that the passes over them vectorise.
     std::vector<int> carres_;
     std::vector<int> numeroCarre_; // cell -> q, or -1
     int largeur_ = 0;
-    std::vector<uint8_t> fixes_;         // [q][ball][gem]: ball moves until the gem is crossed
-    std::vector<uint8_t> ecartFixe_;     // [a][b][q]: the square stays where it stands
-    std::vector<uint8_t> ecartLibre_;    // [a][b][q]: the square moves at least once
-    std::vector<uint8_t> parcours_;      // [q][subset][first]: what a state reads together
-    std::vector<uint8_t> parcoursLibre_; // [subset][first]: the best square
+    std::vector<uint8_t> arrivees_;   // [crossing][q]: where the ball stops, Aucune if it cannot
+    std::vector<uint8_t> fixes_;      // [q][ball][crossing]: ball moves until that crossing
+    std::vector<uint8_t> ecartFixe_;  // [t][u][q]: the square stays where it stands
+    std::vector<uint8_t> ecartLibre_; // [t][u][q]: the square moves at least once
+    std::vector<uint8_t> parcours_;   // [q][subset][first]: what a state reads together
+    std::vector<uint8_t> libres_;     // [subset][first gem]: the best square and crossing
 };
 
 } // namespace zorvane::solveur

@@ -38,6 +38,14 @@ inline Octets SommeBornee(Octets a, Octets b, uint8_t plafond) {
     return Min(sature, Tous(plafond)) | infini;
 }
 
+// The same for bytes that are either at most 127 or 255 (Infini): a sum of two such never wraps
+// unless one is 255, which the sign bit of a | b tells.
+inline Octets SommeCourte(Octets a, Octets b, uint8_t plafond) {
+    typedef int8_t Signes __attribute__((vector_size(16)));
+    const Octets infini = Octets(Signes(a | b) < Signes{});
+    return Min(a + b, Tous(plafond)) | infini;
+}
+
 // The least of the sixteen bytes: each step folds the upper half of every 64-bit lane onto the
 // lower one, the bytes shifted in set to 255 so that they never win.
 inline uint8_t MinDe(Octets v) {

@@ -40,7 +40,8 @@ template <int W> class Recherche {
   public:
     // debut: the thread's processor time (TempsFil) when the solving began, for the time limit.
     Recherche(const Plateau& p, const Relaxation& r, const OptionsSolveur& o, double debut)
-        : p_(p), r_(r), debut_(debut), options_(o), cumul_(NbCases * 4), glissades_(NbCases * 4) {
+        : p_(p), r_(r), debut_(debut), options_(o), echeance_(Echeance(o, debut)),
+          cumul_(NbCases * 4), glissades_(NbCases * 4) {
         for (int c = 0; c < NbCases; ++c)
             for (int d = 0; d < 4; ++d) {
                 Cle<W> m{};
@@ -103,7 +104,10 @@ template <int W> class Recherche {
                     res.coups = Chemin(e.etat);
                     break;
                 }
-                if (table_.taille() >= options_.etatsMax || TempsEcoule(res.etatsDeveloppes)) {
+                // The slots' growth takes a while on a large table: it must end within the limit.
+                const bool agrandira = table_.agrandira(MaxSuivants);
+                if (table_.taille() >= options_.etatsMax || TempsEcoule(res.etatsDeveloppes) ||
+                    (agrandira && TempsFil() + 2 * dureeAgrandissement_ > echeance_)) {
                     res.verdict = VerdictSolveur::Abandon;
                     break;
                 }
@@ -113,7 +117,10 @@ template <int W> class Recherche {
                 }
                 if (res.etatsDeveloppes % (1 << 18) == 0)
                     Signale(f);
+                const double avant = agrandira ? TempsFil() : 0;
                 Developpe(e.etat, int(f), h);
+                if (agrandira && !table_.agrandira(MaxSuivants))
+                    dureeAgrandissement_ = TempsFil() - avant; // it grew: the next one doubles
             }
             if (res.verdict != VerdictSolveur::Insoluble)
                 break;
@@ -140,10 +147,13 @@ template <int W> class Recherche {
         return cases;
     }
 
-    // Checked every 4096 expansions: reading the clock costs more than an expansion.
+    // Checked every 256 expansions: reading the clock costs about as much as an expansion.
     bool TempsEcoule(uint64_t developpes) const {
-        return developpes % 4096 == 0 && TempsDepasse(options_, debut_);
+        return developpes % 256 == 0 && TempsFil() > echeance_;
     }
+
+    // More than one expansion stores: four ball moves, and four per cell the square reaches.
+    static constexpr std::size_t MaxSuivants = 4 + 4 * NbCases;
 
     static void Pose(Cle<W>& c, int z) {
         const int bit = z + DecalageZelmites;
@@ -443,6 +453,8 @@ template <int W> class Recherche {
     const Relaxation& r_;
     const double debut_;
     OptionsSolveur options_;
+    const double echeance_;          // the processor time past which the search gives up
+    double dureeAgrandissement_ = 0; // of the slots' last growth
     bool carreActifAuDepart_ = false;
     // The cells each square path crossed or stopped against: [cell / 64] bit cell % 64.
     using Cases = std::array<uint64_t, (NbCases + 63) / 64>;

@@ -1,7 +1,5 @@
 #include "Relaxation.h"
 
-#include "Octets.h"
-
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -142,22 +140,29 @@ std::vector<bool> PairesAtteignables(const Plateau& p) {
 
 Relaxation::Relaxation(const Plateau& p, const Arret& arret)
     : nbZelmites_(p.nbZelmites()), atteignables_(PairesAtteignables(p)) {
-    // The chains that follow the square: the gems spread over the board and, when there are
-    // more, two chains over those left out, each completed with every other gem of the first.
+    // The chains that follow the square and the ball: the gems spread over the board and, when
+    // there are more, three chains over those left out, each completed with a third of the first
+    // (its first, middle or last gems in spread order). When more are left out than a chain has
+    // room for, each takes the next of them in turn.
     std::vector<std::vector<int>> suivies{Eparpillees(p, MaxChaineCarre)};
     if (nbZelmites_ > MaxChaineCarre) {
         std::vector<bool> dedans(nbZelmites_);
         for (int z : suivies[0])
             dedans[z] = true;
-        for (std::size_t parite = 0; parite < 2; ++parite) {
-            std::vector<int> autres;
-            for (int z = 0; z < nbZelmites_ && int(autres.size()) < MaxChaineCarre; ++z)
-                if (!dedans[z])
-                    autres.push_back(z);
-            for (std::size_t i = parite;
-                 i < suivies[0].size() && int(autres.size()) < MaxChaineCarre; i += 2)
-                autres.push_back(suivies[0][i]);
-            suivies.push_back(autres);
+        std::vector<int> dehors;
+        for (int z = 0; z < nbZelmites_; ++z)
+            if (!dedans[z])
+                dehors.push_back(z);
+        const int nbTiers = 3, premiere = int(suivies[0].size());
+        const int place = MaxChaineCarre - (premiere + nbTiers - 1) / nbTiers;
+        for (int tiers = 0; tiers < nbTiers; ++tiers) {
+            std::vector<int> chaine;
+            for (int i = 0; i < premiere; ++i)
+                if (i * nbTiers / premiere == tiers)
+                    chaine.push_back(suivies[0][i]);
+            for (int j = 0; j < std::min<int>(place, int(dehors.size())); ++j)
+                chaine.push_back(dehors[(tiers * place + j) % dehors.size()]);
+            suivies.push_back(chaine);
         }
     }
     placeApres_.assign(nbZelmites_, -1);
@@ -170,9 +175,6 @@ Relaxation::Relaxation(const Plateau& p, const Arret& arret)
         }
     }
     if (!CalculeDistances(p, arret))
-        return;
-    CalculeEcarts(p);
-    if (!CalculeChaine(arret))
         return;
     CalculeOctets();
     std::vector<uint8_t> brouillon;
@@ -265,82 +267,6 @@ bool Relaxation::CalculeDistances(const Plateau& p, const Arret& arret) {
     return true;
 }
 
-void Relaxation::CalculeEcarts(const Plateau& p) {
-    // The chain: every gem, or up to MaxChaine spread over the board.
-    rangChaine_.assign(nbZelmites_, -1);
-    const std::vector<int> choisies = Eparpillees(p, MaxChaine);
-    for (int z : choisies) {
-        rangChaine_[z] = int8_t(chaine_.size());
-        chaine_.push_back(uint8_t(z));
-    }
-    const int c = int(chaine_.size());
-    ecarts_.assign(std::size_t(c) * c, Infini);
-    // Every ball move that crosses a chain gem a gives Ecart(a, z) <= the distance to z after it
-    // (0 when the same move crosses z).
-    for (int b = 0; b < NbCases; ++b)
-        for (int s = 0; s < NbCases; ++s) {
-            if (!atteignables_[b * NbCases + s])
-                continue;
-            for (int d = 0; d < 4; ++d) {
-                const Rayon& r = p.rayon(b, d);
-                const int rang = Plateau::RangSurRayon(b, d, s, r.longueur);
-                const int k = rang >= 0 ? rang : r.longueur;
-                uint32_t croisees = 0;
-                for (int j = 0; j < k; ++j) {
-                    const int z = p.zelmite(r.cases[j]);
-                    if (z >= 0 && rangChaine_[z] >= 0)
-                        croisees |= 1u << rangChaine_[z];
-                }
-                if (croisees == 0)
-                    continue;
-                const int arrivee = r.cases[k - 1];
-                for (uint32_t x = croisees; x; x &= x - 1) {
-                    const int a = std::countr_zero(x);
-                    for (int z = 0; z < c; ++z) {
-                        const uint8_t v =
-                            (croisees >> z & 1) ? 0 : Distance(chaine_[z], arrivee, s);
-                        ecarts_[a * c + z] = std::min(ecarts_[a * c + z], v);
-                    }
-                }
-            }
-        }
-}
-
-bool Relaxation::CalculeChaine(const Arret& arret) {
-    // Held-Karp from the smaller subsets up: once the orders over a subset are known, they give
-    // the orders over that subset and one more gem before it, for every such gem at once.
-    const int c = int(chaine_.size());
-    static_assert(MaxChaine <= 32);
-    parcours_.assign((std::size_t(1) << c) * c, Infini);
-    std::vector<std::array<uint8_t, 32>> vers(c); // [b][a]: Ecart(a, b), Infini past the chain
-    for (int b = 0; b < c; ++b)
-        for (int a = 0; a < 32; ++a)
-            vers[b][a] = a < c ? ecarts_[a * c + b] : Infini;
-    for (int f = 0; f < c; ++f)
-        parcours_[(std::size_t(1) << f) * c + f] = 0;
-    const uint32_t tous = (1u << c) - 1;
-    for (uint32_t ens = 1; ens < tous; ++ens) {
-        if (ens % 4096 == 0 && Arrete(arret))
-            return false;
-        const uint8_t* ligne = &parcours_[std::size_t(ens) * c];
-        Octets bas = Tous(Infini), haut = Tous(Infini);
-        for (uint32_t x = ens; x; x &= x - 1) {
-            const int g = std::countr_zero(x);
-            const Octets suite = Tous(ligne[g]);
-            bas = Min(bas, SommeBornee(Charge(&vers[g][0]), suite, Infini - 1));
-            haut = Min(haut, SommeBornee(Charge(&vers[g][16]), suite, Infini - 1));
-        }
-        std::array<uint8_t, 32> avant;
-        Range(&avant[0], bas);
-        Range(&avant[16], haut);
-        for (uint32_t y = tous & ~ens; y; y &= y - 1) {
-            const int f = std::countr_zero(y);
-            parcours_[std::size_t(ens | 1u << f) * c + f] = avant[f];
-        }
-    }
-    return true;
-}
-
 void Relaxation::CalculeOctets() {
     static_assert(DecalageZelmites % 8 == 0);
     octets_.resize((nbZelmites_ + 7) / 8);
@@ -351,8 +277,6 @@ void Relaxation::CalculeOctets() {
                 const int z = int(g) * 8 + i;
                 if (!(v >> i & 1) || z >= nbZelmites_)
                     continue;
-                if (rangChaine_[z] >= 0)
-                    e.chaine |= 1u << rangChaine_[z];
                 for (std::size_t c = 0; c < rangsCarre_.size(); ++c)
                     if (rangsCarre_[c][z] >= 0)
                         e.carre[c] |= 1u << rangsCarre_[c][z];
@@ -369,7 +293,6 @@ Relaxation::Ensembles Relaxation::EnsemblesRestants(const uint64_t* cle, int nbM
         if (v == 0)
             continue;
         const Ensembles& o = octets_[g][v];
-        e.chaine |= o.chaine;
         for (std::size_t c = 0; c < e.carre.size(); ++c)
             e.carre[c] |= o.carre[c];
     }
@@ -381,8 +304,6 @@ void Relaxation::Precharge(int boule, int carre, const uint64_t* cle, int nbMots
     __builtin_prefetch(&distances_[paire * nbZelmites_]);
     __builtin_prefetch(LigneApresDeplacement(boule, carre));
     const Ensembles e = EnsemblesRestants(cle, nbMots);
-    if (e.chaine)
-        __builtin_prefetch(&parcours_[std::size_t(e.chaine) * chaine_.size()]);
     for (std::size_t c = 0; c < chainesCarre_.size(); ++c)
         chainesCarre_[c]->Precharge(boule, carre, e.carre[c]);
 }
@@ -401,20 +322,11 @@ int Relaxation::Estime(int boule, int carre, const uint64_t* cle, int nbMots) co
         }
     }
     const Ensembles e = EnsemblesRestants(cle, nbMots);
-    if (e.chaine == 0)
-        return plusLoin;
-    const int c = int(chaine_.size());
-    int chaine = Infini;
-    for (uint32_t x = e.chaine; x; x &= x - 1) {
-        const int f = std::countr_zero(x);
-        chaine = std::min<int>(chaine,
-                               Somme(ligne[chaine_[f]], parcours_[std::size_t(e.chaine) * c + f]));
-    }
     int suivie = 0;
     for (std::size_t k = 0; k < chainesCarre_.size(); ++k)
         suivie = std::max(suivie, chainesCarre_[k]->Borne(boule, carre, e.carre[k],
                                                           LigneApresDeplacement(boule, carre)));
-    return std::max({plusLoin, chaine, suivie});
+    return std::max(plusLoin, suivie);
 }
 
 } // namespace zorvane::solveur

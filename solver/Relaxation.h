@@ -4,12 +4,10 @@
 //
 // - Distance(z, boule, carre): the fewest codes, from a state where the ball moved last, until a
 //   ball move crosses gem z.
-// - A chain bound: the remaining gems are collected in some order; each one after the first
-//   costs at least Ecart(a, b), the fewest codes from any state just after a move that crossed
-//   a until one crosses b. The cheapest order over up to 20 gems is tabulated for every subset
-//   (Held-Karp), so that the bound of a state costs one pass over its gems.
-// - Chains that follow the square (ChaineCarre), over up to 14 gems each: one, or three when
-//   the board holds more gems.
+// - Chain bounds: the remaining gems are collected in some order, each stretch from one to the
+//   next costing at least what the relaxed game needs with the square standing still or moving
+//   (ChaineCarre). The cheapest order is tabulated for every subset of up to 12 gems: one chain,
+//   or four over different gems when the board holds more.
 #pragma once
 
 #include "Arret.h"
@@ -24,7 +22,6 @@
 namespace zorvane::solveur {
 
 constexpr uint8_t Infini = 255;
-constexpr int MaxChaine = 20;
 
 class Relaxation {
   public:
@@ -61,10 +58,9 @@ class Relaxation {
     void Precharge(int boule, int carre, const uint64_t* cle, int nbMots) const;
 
   private:
-    // The chain subsets of the gems left, for the plain chain and for each ChaineCarre.
+    // The chain subsets of the gems left, one per ChaineCarre.
     struct Ensembles {
-        uint32_t chaine = 0;
-        std::array<uint32_t, 3> carre{};
+        std::array<uint32_t, 4> carre{};
     };
     Ensembles EnsemblesRestants(const uint64_t* cle, int nbMots) const;
     void CalculeOctets();
@@ -73,16 +69,10 @@ class Relaxation {
     bool CalculeDistances(const Plateau& p, const Arret& arret);
     // Up to `nombre` gems spread over the board, the one farthest from the start first.
     std::vector<int> Eparpillees(const Plateau& p, int nombre) const;
-    void CalculeEcarts(const Plateau& p);
-    bool CalculeChaine(const Arret& arret);
 
     bool complete_ = false;
     int nbZelmites_;
     std::vector<uint8_t> distances_; // [boule][carre][gem]
-    std::vector<int8_t> rangChaine_; // gem -> its place in the chain, -1 outside
-    std::vector<uint8_t> chaine_;    // chain gem -> gem
-    std::vector<uint8_t> ecarts_;    // [a][b] over chain gems
-    std::vector<uint8_t> parcours_;  // [subset][first]: cheapest order over the subset
     std::vector<bool> atteignables_; // [ball][square]: pairs the relaxed game reaches
     std::vector<std::unique_ptr<ChaineCarre>> chainesCarre_; // over different gems
     std::vector<std::vector<int8_t>> rangsCarre_; // per chain: gem -> its place, -1 outside

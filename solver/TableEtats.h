@@ -71,6 +71,9 @@ template <int W> class TableEtats {
         return i;
     }
 
+    // Whether storing n more states makes the slots grow: every state is then placed again.
+    bool agrandira(std::size_t n) const { return (cout_.size() + n) * 10 > cases_.size() * 7; }
+
     void estime(uint32_t i, uint8_t estimation) { estimation_[i] = estimation; }
 
     void ameliore(uint32_t i, uint16_t cout, uint32_t parent) {

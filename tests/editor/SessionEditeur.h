@@ -28,13 +28,13 @@ struct Session {
     explicit Session(const DossierJeu& d)
         : f(std::make_unique<TMainForm>(d.qchemin(), DelaisDeTest())) {
         f->show();
-        e = f->findChild<TEditeur*>("Editeur");
     }
     std::unique_ptr<TMainForm> f;
-    TEditeur* e;
+    // The editor, once it has been opened (the window builds it then).
+    TEditeur* e() const { return f->findChild<TEditeur*>("Editeur"); }
 
     // The level being edited, as the editor holds it.
-    const TNiveau& Niveau() const { return e->NiveauEdite(); }
+    const TNiveau& Niveau() const { return e()->NiveauEdite(); }
     // Enters the editor, opens the first set (password "MDP") and its level `numero`.
     void OuvreNiveau(int numero) {
         Bouton(*f, "EditeurSB")->click();

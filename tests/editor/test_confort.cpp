@@ -109,7 +109,7 @@ class TestConfort : public QObject {
         QVERIFY(QTest::qWaitForWindowActive(s.f.get()));
         QTest::keyClick(s.f.get(), Qt::Key_F8);
         QCOMPARE(s.f->VueCourante(), TMainForm::Vue::Test);
-        QCOMPARE(NumeroNiveau(s.e->NiveauTeste().Niveau()), 2);
+        QCOMPARE(NumeroNiveau(s.e()->NiveauTeste().Niveau()), 2);
         Action(*s.f, "Stopperletest1")->trigger();
         QCOMPARE(s.f->VueCourante(), TMainForm::Vue::Editeur);
         QCOMPARE(NumeroNiveau(s.Niveau()), 2);

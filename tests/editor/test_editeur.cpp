@@ -85,14 +85,14 @@ class TestEditeur : public QObject {
         QTest::keyClick(s.f.get(), Qt::Key_Down);        // a move taken back is not recorded
         QVERIFY(Action(*s.f, "AnnulerTest")->isEnabled());
         QTest::keyClick(s.f.get(), Qt::Key_Z, Qt::ControlModifier);
-        QCOMPARE(s.e->NiveauTeste().Niveau().PosBoule, (TPosition{0, 0}));
+        QCOMPARE(s.e()->NiveauTeste().Niveau().PosBoule, (TPosition{0, 0}));
         QVERIFY(!Action(*s.f, "AnnulerTest")->isEnabled());
         QString resolu;
         RepondMessage("OK", &resolu);
         QTest::keyClick(s.f.get(), Qt::Key_Right);
         QCOMPARE(resolu, QString("Niveau résolu en 1 coup.\nLa solution est enregistrée."));
         QVERIFY(!Action(*s.f, "AnnulerTest")->isEnabled()); // never back over the solved level
-        QVERIFY(NiveauFini(s.e->NiveauTeste().Niveau()));
+        QVERIFY(NiveauFini(s.e()->NiveauTeste().Niveau()));
         QCOMPARE(s.f->GestionClavier(), TMainForm::Clavier::Aucun);
         TSoluce lecteur;
         lecteur.NomFichier = "NOUVEAU";
@@ -117,7 +117,7 @@ class TestEditeur : public QObject {
         Bouton(*s.f, "ChargeNivSB")->click();
         QCOMPARE(texte, QString("Ce mot de passe n'est pas valide"));
         s.Ouvre(0, "clef");
-        QCOMPARE(s.e->Modele().Ensemble(), std::string("NOUVEAU"));
+        QCOMPARE(s.e()->Modele().Ensemble(), std::string("NOUVEAU"));
         QVERIFY(Action(*s.f, "ModifNiveau")->isEnabled());
 
         // Modify it: the saved change discards its solution.
@@ -249,7 +249,7 @@ class TestEditeur : public QObject {
         const QStringList noms = {"éléphant", "aéééé", "éléphas"};
         for (const QString& nom : noms) {
             s.CreeEnsemble(nom, "p", "à " + nom);
-            QCOMPARE(s.e->Modele().Ensemble(), Vers1252(nom));
+            QCOMPARE(s.e()->Modele().Ensemble(), Vers1252(nom));
             Action(*s.f, "Creerniv")->trigger();
             s.Peint(0, {{0, 0}});
             s.Peint(1, {{0, 2}});
@@ -286,7 +286,7 @@ class TestEditeur : public QObject {
         Bouton(*s.f, "ChargeNivSB")->click();
         QCOMPARE(listes[0], QStringList({"aéééé.niv", "éléphant.niv", "éléphas.niv"}));
         s.Ouvre(1, "P");
-        QCOMPARE(s.e->Modele().Ensemble(), std::string("\xE9l\xE9phant"));
+        QCOMPARE(s.e()->Modele().Ensemble(), std::string("\xE9l\xE9phant"));
         QVERIFY(Action(*s.f, "ModifNiveau")->isEnabled());
 
         // The game's chooser plays it, with its description.

@@ -1,5 +1,8 @@
 // The start-up on a large screen: the window shows first and what start-up has to say comes over
-// it, centred; a game without keys says how to define them and never writes a record of zeros.
+// it, centred; a game without keys says how to define them and never writes a record of zeros;
+// the parts built after the window (its graphics, the editor) are there when first needed.
+#include "../editor/SessionEditeur.h"
+#include "Controles.h"
 #include "Dialogues.h"
 #include "Fixture.h"
 #include "MainForm.h"
@@ -110,6 +113,44 @@ class TestDemarrage : public QObject {
         QCOMPARE(boites[0].texte, TexteSansTouches);
         f.close();
         QCOMPARE(d.lit("options.dat"), avant);
+    }
+
+    // The set's pictures are read on a worker while the window is built: the board holds its
+    // background as soon as the window shows, and a game started and played before the event
+    // loop ever ran is drawn with its tiles.
+    void graphismeAvantLaBoucle() {
+        DossierJeu d;
+        d.Ensemble("UN", {{"o.*.#", "", "x", "", "*"}});
+        TMainForm f(d.qchemin(), DelaisDeTest());
+        f.show();
+        QCOMPARE(Plateau(f)->image().toImage().pixelColor(3, 3), CouleurFond);
+        Bouton(f, "NouveauSB")->click();
+        QTest::keyClick(&f, Qt::Key_Right);
+        const QImage plateau = Plateau(f)->image().toImage();
+        QCOMPARE(plateau.pixelColor(3 * 41 + 20, 20), CouleurBoule);
+        QCOMPARE(plateau.pixelColor(2 * 41 + 20, 20), CouleurFond); // the gem taken
+        QCOMPARE(plateau.pixelColor(4 * 41 + 20, 20), CouleurMur);
+    }
+
+    // The editor is not built with the window: Alt+E as soon as the window is up builds it and
+    // opens it whole, its tool bar over the play one, and a set and a level are made in it.
+    void editeurDesLeDemarrage() {
+        DossierJeu d;
+        Session s(d);
+        QVERIFY(!s.e());
+        s.f->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(s.f.get()));
+        QTest::keyClick(s.f.get(), Qt::Key_E, Qt::AltModifier);
+        QCOMPARE(s.f->VueCourante(), TMainForm::Vue::Editeur);
+        for (const char* bouton : {"ChargeNivSB", "CreerEnsSB", "SaveLevSB", "VerifierSB"})
+            QVERIFY2(Bouton(*s.f, bouton)->isVisible(), bouton);
+        QVERIFY(!Bouton(*s.f, "NouveauSB")->isVisible());
+        s.CreeEnsemble("NOUVEAU", "clef");
+        Action(*s.f, "Creerniv")->trigger();
+        QVERIFY(Controle<QWidget>(*s.f, "EditNivPanel")->isVisible());
+        s.Peint(3, {{4, 4}, {5, 4}});
+        QCOMPARE(LitCase(s.Niveau(), 5, 4), CaseMur);
+        QCOMPARE(Plateau(*s.f)->image().toImage().pixelColor(5 * 41 + 20, 4 * 41 + 20), CouleurMur);
     }
 };
 

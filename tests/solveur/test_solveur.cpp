@@ -183,21 +183,30 @@ TEST(Solveur, EgaleLaRechercheExhaustiveAvecBeaucoupDeZelmites) {
     EXPECT_GT(resolus, 5);
 }
 
-// Every state reachable on small boards packed with gems (more than the bounds follow one by
-// one), with its exact remaining codes from a backward search of the whole graph: from each
-// state where the ball has just moved, the estimate never exceeds them (and never calls a
-// solvable state dead).
-TEST(Relaxation, NeSurestimeJamais) {
+// Every state reachable on small boards, with its exact remaining codes from a backward search
+// of the whole graph: from each state where the ball has just moved, the estimate never exceeds
+// them (and never calls a solvable state dead). Rooms packed with gems (more than a chain follows
+// one by one), and wider rooms with fewer gems, where the walls and the square decide where a
+// slide across a gem stops.
+struct Pieces {
+    int largeur, hauteur, zelmitesMin, zelmitesMax, essais;
+};
+
+class RelaxationSur : public testing::TestWithParam<Pieces> {};
+
+TEST_P(RelaxationSur, NeSurestimeJamais) {
     struct Noeud {
         TNiveau n;
         bool boule;
         bool vientDeChanger;
     };
+    const Pieces& cas = GetParam();
     std::mt19937 alea(2026);
     int verifies = 0;
-    for (int essai = 0; essai < 8; ++essai) {
-        const TNiveau depart = PetitPlateau(alea, 6, 4, 13 + essai % 4);
-        if (depart.PosCarre == PositionHorsJeu || depart.NbZelmites < 13)
+    for (int essai = 0; essai < cas.essais; ++essai) {
+        const int zelmites = cas.zelmitesMin + essai % (cas.zelmitesMax - cas.zelmitesMin + 1);
+        const TNiveau depart = PetitPlateau(alea, cas.largeur, cas.hauteur, zelmites);
+        if (depart.PosCarre == PositionHorsJeu || depart.NbZelmites < zelmites)
             continue;
         std::vector<Noeud> noeuds{{depart, true, false}};
         std::vector<std::vector<int>> avant(1);
@@ -264,6 +273,16 @@ TEST(Relaxation, NeSurestimeJamais) {
     }
     EXPECT_GT(verifies, 1000);
 }
+
+INSTANTIATE_TEST_SUITE_P(Pieces, RelaxationSur,
+                         testing::Values(Pieces{6, 4, 13, 16, 8}, Pieces{7, 5, 4, 7, 8},
+                                         Pieces{8, 4, 6, 9, 6}),
+                         [](const auto& info) {
+                             const Pieces& p = info.param;
+                             return std::to_string(p.largeur) + "x" + std::to_string(p.hauteur) +
+                                    "_" + std::to_string(p.zelmitesMin) + "a" +
+                                    std::to_string(p.zelmitesMax) + "zelmites";
+                         });
 
 // The bound tables of a board of 20 gems take a while: the caller's flag or the time limit stops
 // them between two steps, and the solver then answers at once, without searching.

@@ -33,7 +33,7 @@ void Compte(benchmark::State& state, const ResultatSolveur& r) {
         benchmark::Counter(double(r.etatsDeveloppes), benchmark::Counter::kIsRate);
 }
 
-// A 20-gem board whose search stores 1.7 million states (the bounds take about 0.5 s of it).
+// A 20-gem board whose search stores about 400,000 states (the bounds take a third of its time).
 void BM_EtatsParSeconde(benchmark::State& state) {
     const TNiveau n = Aleatoire(1010, 20);
     for (auto _ : state)

@@ -27,29 +27,35 @@ inline uint8_t Plafonne(uint8_t v) {
     return v == Infini ? Infini : uint8_t(std::min(v, uint8_t(Plafond)));
 }
 
-// The next crossings of a row of the tables: the row of the rest that starts from each, and its
-// best square's value sixteen times.
+// What follows a row of the tables: the next crossings, each with the row of the rest that
+// starts from it, and the next gems, each with the rest's best square and crossing (sixteen
+// times).
 struct Suites {
     std::vector<int> traversees;
     std::vector<const uint8_t*> lignes;
+    std::vector<int> zelmites;
     std::vector<Octets> libres;
     void vide() {
         traversees.clear();
         lignes.clear();
+        zelmites.clear();
         libres.clear();
     }
 };
 
-// For the squares q to q + 15 of a row that starts with crossing t: the least over the next
-// crossings u of fixe[t][u][q] + suite[u][q] and libre[t][u][q] + suiteLibre[u], the sums at
-// most Plafond. Every entry is at most Plafond or Infini.
+// For the squares q to q + 15 of a row that starts with crossing t: the least of the row, of
+// fixe[t][u][q] + suite[u][q] over the next crossings u and of libre[t][g][q] + suiteLibre[g]
+// over the next gems g, the sums at most Plafond. Every entry is at most Plafond or Infini.
 Octets Combine(Octets ligne, const uint8_t* fixe, const uint8_t* libre, const Suites& suites,
-               std::size_t pas, int q) {
+               std::size_t largeur, int q) {
     static_assert(Plafond < 128);
+    for (std::size_t i = 0; i < suites.zelmites.size(); ++i) {
+        const std::size_t e = std::size_t(suites.zelmites[i]) * largeur + q;
+        ligne = Min(ligne, SommeCourte(Charge(libre + e), suites.libres[i], Plafond));
+    }
     for (std::size_t i = 0; i < suites.traversees.size(); ++i) {
-        const std::size_t e = std::size_t(suites.traversees[i]) * pas + q;
-        const Octets reste = SommeCourte(Charge(fixe + e), Charge(suites.lignes[i] + q), Plafond);
-        ligne = Min(ligne, Min(reste, SommeCourte(Charge(libre + e), suites.libres[i], Plafond)));
+        const std::size_t e = std::size_t(suites.traversees[i]) * largeur + q;
+        ligne = Min(ligne, SommeCourte(Charge(fixe + e), Charge(suites.lignes[i] + q), Plafond));
     }
     return ligne;
 }
@@ -160,7 +166,7 @@ void ChaineCarre::CalculeEcarts(const Plateau& p, const Relaxation& r) {
     for (int i = 0; i < taille(); ++i)
         rang[zelmites_[i]] = int8_t(i);
     ecartFixe_.assign(std::size_t(n) * n * largeur_, Infini);
-    ecartLibre_.assign(std::size_t(n) * n * largeur_, Infini);
+    ecartLibre_.assign(std::size_t(n) * taille() * largeur_, Infini);
     for (int t = 0; t < n; ++t) {
         const int cz = p.caseZelmite(zelmites_[traversees_[t].rang]);
         const int d = traversees_[t].direction;
@@ -178,16 +184,18 @@ void ChaineCarre::CalculeEcarts(const Plateau& p, const Relaxation& r) {
                         ligne |= 1u << rang[z];
             }
             // After this crossing the next one costs at least the fixed square's ball moves (0
-            // when the same slide may make it), or the relaxed cost with the square moving.
+            // when the same slide may make it), or the relaxed cost with the square moving, the
+            // same whatever the direction of the next crossing.
             for (int u = 0; u < n; ++u) {
                 const Traversee& v = traversees_[u];
-                const std::size_t i = (std::size_t(t) * n + u) * largeur_ + q;
-                ecartFixe_[i] = v.direction == d && (ligne >> v.rang & 1)
-                                    ? 0
-                                    : Plafonne(DistanceFixe(u, int(q), arrivee));
-                ecartLibre_[i] =
-                    Plafonne(r.DistanceApresDeplacement(zelmites_[v.rang], arrivee, s));
+                ecartFixe_[(std::size_t(t) * n + u) * largeur_ + q] =
+                    v.direction == d && (ligne >> v.rang & 1)
+                        ? 0
+                        : Plafonne(DistanceFixe(u, int(q), arrivee));
             }
+            for (int g = 0; g < taille(); ++g)
+                ecartLibre_[(std::size_t(t) * taille() + g) * largeur_ + q] =
+                    Plafonne(r.DistanceApresDeplacement(zelmites_[g], arrivee, s));
         }
     }
 }
@@ -198,7 +206,6 @@ bool ChaineCarre::CalculeParcours(const Arret& arret, std::vector<uint8_t>& calc
     const int k = taille(), n = nbTraversees();
     const std::size_t lignes = NbLignes();
     calcul.assign(lignes * largeur_, Infini);
-    std::vector<uint8_t> parcoursLibre(lignes, Infini); // [subset][first]: the best square
     libres_.assign((std::size_t(1) << k) * k, Infini);
     Suites suites;
     for (uint32_t ens = 1; ens < (1u << k); ++ens) {
@@ -210,29 +217,30 @@ bool ChaineCarre::CalculeParcours(const Arret& arret, std::vector<uint8_t>& calc
             suites.vide();
             for (uint32_t y = reste; y; y &= y - 1) {
                 const int g = std::countr_zero(y);
+                suites.zelmites.push_back(g);
+                suites.libres.push_back(Tous(libres_[std::size_t(reste) * k + g]));
                 for (int u = premiere_[g]; u < premiere_[g + 1]; ++u) {
                     suites.traversees.push_back(u);
                     suites.lignes.push_back(&calcul[Indice(reste, u) * largeur_]);
-                    suites.libres.push_back(Tous(parcoursLibre[Indice(reste, u)]));
                 }
             }
+            uint8_t& libre = libres_[std::size_t(ens) * k + f];
             for (int t = premiere_[f]; t < premiere_[f + 1]; ++t) {
                 uint8_t* ligne = &calcul[Indice(ens, t) * largeur_];
                 if (!reste)
                     for (std::size_t q = 0; q < carres_.size(); ++q)
                         ligne[q] = arrivees_[t * largeur_ + q] == Aucune ? Infini : 0;
-                // The squares go by sixteen, the next crossings innermost.
-                const std::size_t e = std::size_t(t) * n * largeur_;
+                // The squares go by sixteen, what follows innermost.
+                const uint8_t* fixe = &ecartFixe_[std::size_t(t) * n * largeur_];
+                const uint8_t* libreVers = &ecartLibre_[std::size_t(t) * k * largeur_];
                 Octets meilleure = Tous(Infini);
                 for (int q = 0; q < largeur_; q += 16) {
-                    const Octets v = Combine(Charge(ligne + q), &ecartFixe_[e], &ecartLibre_[e],
-                                             suites, largeur_, q);
+                    const Octets v =
+                        Combine(Charge(ligne + q), fixe, libreVers, suites, largeur_, q);
                     Range(ligne + q, v);
                     meilleure = Min(meilleure, v);
                 }
-                parcoursLibre[Indice(ens, t)] = MinDe(meilleure);
-                uint8_t& libre = libres_[std::size_t(ens) * k + f];
-                libre = std::min(libre, parcoursLibre[Indice(ens, t)]);
+                libre = std::min(libre, MinDe(meilleure));
             }
         }
     }

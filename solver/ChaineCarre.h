@@ -76,7 +76,7 @@ class ChaineCarre {
     std::vector<uint8_t> arrivees_;   // [crossing][q]: where the ball stops, Aucune if it cannot
     std::vector<uint8_t> fixes_;      // [q][ball][crossing]: ball moves until that crossing
     std::vector<uint8_t> ecartFixe_;  // [t][u][q]: the square stays where it stands
-    std::vector<uint8_t> ecartLibre_; // [t][u][q]: the square moves at least once
+    std::vector<uint8_t> ecartLibre_; // [t][next gem][q]: the square moves at least once
     std::vector<uint8_t> parcours_;   // [q][subset][first]: what a state reads together
     std::vector<uint8_t> libres_;     // [subset][first gem]: the best square and crossing
 };

@@ -28,30 +28,34 @@ inline uint8_t Plafonne(uint8_t v) {
 }
 
 // What follows a row of the tables: the next crossings, each with the row of the rest that
-// starts from it, and the next gems, each with the rest's best square and crossing (sixteen
-// times).
+// starts from it, and the next gems, each with the rest's row over the squares one move of the
+// square away and its best square and crossing (sixteen times).
 struct Suites {
     std::vector<int> traversees;
     std::vector<const uint8_t*> lignes;
     std::vector<int> zelmites;
+    std::vector<const uint8_t*> proches;
     std::vector<Octets> libres;
     void vide() {
         traversees.clear();
         lignes.clear();
         zelmites.clear();
+        proches.clear();
         libres.clear();
     }
 };
 
 // For the squares q to q + 15 of a row that starts with crossing t: the least of the row, of
-// fixe[t][u][q] + suite[u][q] over the next crossings u and of libre[t][g][q] + suiteLibre[g]
-// over the next gems g, the sums at most Plafond. Every entry is at most Plafond or Infini.
-Octets Combine(Octets ligne, const uint8_t* fixe, const uint8_t* libre, const Suites& suites,
-               std::size_t largeur, int q) {
+// fixe[t][u][q] + suite[u][q] over the next crossings u, and over the next gems g of
+// libre[t][g][q] + suiteProche[g][q] (the square moved once) and libre2[t][g][q] + suiteLibre[g]
+// (at least twice), the sums at most Plafond. Every entry is at most Plafond or Infini.
+Octets Combine(Octets ligne, const uint8_t* fixe, const uint8_t* libre, const uint8_t* libre2,
+               const Suites& suites, std::size_t largeur, int q) {
     static_assert(Plafond < 128);
     for (std::size_t i = 0; i < suites.zelmites.size(); ++i) {
         const std::size_t e = std::size_t(suites.zelmites[i]) * largeur + q;
-        ligne = Min(ligne, SommeCourte(Charge(libre + e), suites.libres[i], Plafond));
+        const Octets une = SommeCourte(Charge(libre + e), Charge(suites.proches[i] + q), Plafond);
+        ligne = Min(ligne, Min(une, SommeCourte(Charge(libre2 + e), suites.libres[i], Plafond)));
     }
     for (std::size_t i = 0; i < suites.traversees.size(); ++i) {
         const std::size_t e = std::size_t(suites.traversees[i]) * largeur + q;
@@ -92,10 +96,44 @@ ChaineCarre::ChaineCarre(const Plateau& p, const Relaxation& r, std::vector<int>
                 break;
             }
     largeur_ = int((carres_.size() + 15) / 16 * 16);
+    CalculeSegments(p);
     CalculeArrivees(p, atteignables);
     CalculeDistancesFixes(p);
     CalculeEcarts(p, r);
     complete_ = CalculeParcours(arret, brouillon);
+}
+
+void ChaineCarre::CalculeSegments(const Plateau& p) {
+    // Each cell's segment is named by its first cell, leftmost or topmost.
+    for (std::size_t q = 0; q < carres_.size(); ++q) {
+        const int s = carres_[q];
+        const Rayon& gauche = p.rayon(s, 2);
+        const Rayon& haut = p.rayon(s, 0);
+        segments_.push_back({uint8_t(gauche.longueur ? gauche.cases[gauche.longueur - 1] : s),
+                             uint8_t(haut.longueur ? haut.cases[haut.longueur - 1] : s)});
+    }
+}
+
+void ChaineCarre::Proches(uint32_t ens, int f, const std::vector<uint8_t>& calcul,
+                          uint8_t* proches) const {
+    // The best crossing of gem f at each square, then at each square the best of its row's and
+    // column's segments: one move of the square may end anywhere along them.
+    std::array<uint8_t, NbCases> ligne, colonne;
+    ligne.fill(Infini);
+    colonne.fill(Infini);
+    std::array<uint8_t, NbCases> parCarre;
+    for (int q = 0; q < largeur_; q += 16) {
+        Octets meilleur = Tous(Infini);
+        for (int t = premiere_[f]; t < premiere_[f + 1]; ++t)
+            meilleur = Min(meilleur, Charge(&calcul[Indice(ens, t) * largeur_ + q]));
+        Range(&parCarre[q], meilleur);
+    }
+    for (std::size_t q = 0; q < carres_.size(); ++q) {
+        ligne[segments_[q].ligne] = std::min(ligne[segments_[q].ligne], parCarre[q]);
+        colonne[segments_[q].colonne] = std::min(colonne[segments_[q].colonne], parCarre[q]);
+    }
+    for (std::size_t q = 0; q < carres_.size(); ++q)
+        proches[q] = std::min(ligne[segments_[q].ligne], colonne[segments_[q].colonne]);
 }
 
 void ChaineCarre::CalculeArrivees(const Plateau& p, const std::vector<bool>& atteignables) {
@@ -167,6 +205,7 @@ void ChaineCarre::CalculeEcarts(const Plateau& p, const Relaxation& r) {
         rang[zelmites_[i]] = int8_t(i);
     ecartFixe_.assign(std::size_t(n) * n * largeur_, Infini);
     ecartLibre_.assign(std::size_t(n) * taille() * largeur_, Infini);
+    ecartLibre2_.assign(ecartLibre_.size(), Infini);
     for (int t = 0; t < n; ++t) {
         const int cz = p.caseZelmite(zelmites_[traversees_[t].rang]);
         const int d = traversees_[t].direction;
@@ -193,9 +232,12 @@ void ChaineCarre::CalculeEcarts(const Plateau& p, const Relaxation& r) {
                         ? 0
                         : Plafonne(DistanceFixe(u, int(q), arrivee));
             }
-            for (int g = 0; g < taille(); ++g)
-                ecartLibre_[(std::size_t(t) * taille() + g) * largeur_ + q] =
-                    Plafonne(r.DistanceApresDeplacement(zelmites_[g], arrivee, s));
+            for (int g = 0; g < taille(); ++g) {
+                const std::size_t i = (std::size_t(t) * taille() + g) * largeur_ + q;
+                ecartLibre_[i] = Plafonne(r.DistanceApresDeplacement(zelmites_[g], arrivee, s));
+                ecartLibre2_[i] =
+                    Plafonne(r.DistanceApresDeuxDeplacements(zelmites_[g], arrivee, s));
+            }
         }
     }
 }
@@ -207,6 +249,8 @@ bool ChaineCarre::CalculeParcours(const Arret& arret, std::vector<uint8_t>& calc
     const std::size_t lignes = NbLignes();
     calcul.assign(lignes * largeur_, Infini);
     libres_.assign((std::size_t(1) << k) * k, Infini);
+    // [subset][first gem][q]: the best crossing with the square one move away from q.
+    std::vector<uint8_t> proches((std::size_t(1) << k) * k * largeur_, Infini);
     Suites suites;
     for (uint32_t ens = 1; ens < (1u << k); ++ens) {
         if (ens % 64 == 0 && Arrete(arret))
@@ -218,6 +262,7 @@ bool ChaineCarre::CalculeParcours(const Arret& arret, std::vector<uint8_t>& calc
             for (uint32_t y = reste; y; y &= y - 1) {
                 const int g = std::countr_zero(y);
                 suites.zelmites.push_back(g);
+                suites.proches.push_back(&proches[(std::size_t(reste) * k + g) * largeur_]);
                 suites.libres.push_back(Tous(libres_[std::size_t(reste) * k + g]));
                 for (int u = premiere_[g]; u < premiere_[g + 1]; ++u) {
                     suites.traversees.push_back(u);
@@ -231,17 +276,18 @@ bool ChaineCarre::CalculeParcours(const Arret& arret, std::vector<uint8_t>& calc
                     for (std::size_t q = 0; q < carres_.size(); ++q)
                         ligne[q] = arrivees_[t * largeur_ + q] == Aucune ? Infini : 0;
                 // The squares go by sixteen, what follows innermost.
+                const std::size_t e = std::size_t(t) * k * largeur_;
                 const uint8_t* fixe = &ecartFixe_[std::size_t(t) * n * largeur_];
-                const uint8_t* libreVers = &ecartLibre_[std::size_t(t) * k * largeur_];
                 Octets meilleure = Tous(Infini);
                 for (int q = 0; q < largeur_; q += 16) {
-                    const Octets v =
-                        Combine(Charge(ligne + q), fixe, libreVers, suites, largeur_, q);
+                    const Octets v = Combine(Charge(ligne + q), fixe, &ecartLibre_[e],
+                                             &ecartLibre2_[e], suites, largeur_, q);
                     Range(ligne + q, v);
                     meilleure = Min(meilleure, v);
                 }
                 libre = std::min(libre, MinDe(meilleure));
             }
+            Proches(ens, f, calcul, &proches[(std::size_t(ens) * k + f) * largeur_]);
         }
     }
     // The turn goes by blocks of 16 rows and 16 squares.

@@ -64,6 +64,27 @@ Octets Combine(Octets ligne, const uint8_t* fixe, const uint8_t* libre, const ui
     return ligne;
 }
 
+// The table [row][q] of `lignes` rows of `largeur` bytes turned into [q][row], for the first
+// nbCarres squares; by blocks of 16 rows and 16 squares.
+std::vector<uint8_t> ParCarre(const std::vector<uint8_t>& de, std::size_t lignes,
+                              std::size_t largeur, std::size_t nbCarres) {
+    std::vector<uint8_t> vers(nbCarres * lignes);
+    const std::size_t pleines = lignes / 16 * 16;
+    for (std::size_t i0 = 0; i0 < pleines; i0 += 16)
+        for (std::size_t q0 = 0; q0 < nbCarres; q0 += 16) {
+            std::array<Octets, 16> bloc;
+            for (std::size_t j = 0; j < 16; ++j)
+                bloc[j] = Charge(&de[(i0 + j) * largeur + q0]);
+            Tourne(bloc);
+            for (std::size_t j = 0; j < 16 && q0 + j < nbCarres; ++j)
+                Range(&vers[(q0 + j) * lignes + i0], bloc[j]);
+        }
+    for (std::size_t i = pleines; i < lignes; ++i)
+        for (std::size_t q = 0; q < nbCarres; ++q)
+            vers[q * lignes + i] = de[i * largeur + q];
+    return vers;
+}
+
 // The ball's slide from b with the square at s: cells travelled (0: it cannot move).
 int Glissade(const Plateau& p, int b, int s, int d) {
     const Rayon& r = p.rayon(b, d);
@@ -290,24 +311,8 @@ bool ChaineCarre::CalculeParcours(const Arret& arret, std::vector<uint8_t>& calc
             Proches(ens, f, calcul, &proches[(std::size_t(ens) * k + f) * largeur_]);
         }
     }
-    // The turn goes by blocks of 16 rows and 16 squares.
-    const std::size_t nbCarres = carres_.size(), largeur = largeur_;
-    parcours_.assign(nbCarres * lignes, Infini);
-    uint8_t* vers = parcours_.data();
-    const uint8_t* de = calcul.data();
-    const std::size_t pleines = lignes / 16 * 16;
-    for (std::size_t i0 = 0; i0 < pleines; i0 += 16)
-        for (std::size_t q0 = 0; q0 < nbCarres; q0 += 16) {
-            std::array<Octets, 16> bloc;
-            for (std::size_t j = 0; j < 16; ++j)
-                bloc[j] = Charge(de + (i0 + j) * largeur + q0);
-            Tourne(bloc);
-            for (std::size_t j = 0; j < 16 && q0 + j < nbCarres; ++j)
-                Range(vers + (q0 + j) * lignes + i0, bloc[j]);
-        }
-    for (std::size_t i = pleines; i < lignes; ++i)
-        for (std::size_t q = 0; q < nbCarres; ++q)
-            vers[q * lignes + i] = de[i * largeur + q];
+    parcours_ = ParCarre(calcul, lignes, largeur_, carres_.size());
+    proches_ = ParCarre(proches, (std::size_t(1) << k) * k, largeur_, carres_.size());
     return true;
 }
 
@@ -318,9 +323,11 @@ void ChaineCarre::Precharge(int boule, int carre, uint32_t ens) const {
     __builtin_prefetch(&parcours_[q * NbLignes() + Indice(ens, 0)]);
     __builtin_prefetch(&fixes_[(std::size_t(q) * NbCases + boule) * pas_]);
     __builtin_prefetch(&libres_[std::size_t(ens) * taille()]);
+    __builtin_prefetch(&proches_[(std::size_t(q) << taille()) * taille() + ens * taille()]);
 }
 
-int ChaineCarre::Borne(int boule, int carre, uint32_t ens, const uint8_t* apresDeplacement) const {
+int ChaineCarre::Borne(int boule, int carre, uint32_t ens, const uint8_t* apresDeplacement,
+                       const uint8_t* apresDeuxDeplacements) const {
     const int q = numeroCarre_[carre];
     if (ens == 0 || q < 0)
         return 0; // nothing left to follow (or a square the relaxed game never reaches)
@@ -332,11 +339,13 @@ int ChaineCarre::Borne(int boule, int carre, uint32_t ens, const uint8_t* apresD
     for (int t = 0; t < pas_; t += 16)
         m = Min(m, SommeBornee(Charge(fixes + t), Charge(reste + t), Infini - 1));
     int borne = MinDe(m);
-    // The square moving first.
+    // The square moving first, once or more.
     const uint8_t* libres = &libres_[std::size_t(ens) * taille()];
+    const uint8_t* proches = &proches_[((std::size_t(q) << taille()) + ens) * taille()];
     for (uint32_t x = ens; x; x &= x - 1) {
         const int f = std::countr_zero(x);
-        borne = std::min<int>(borne, Somme(apresDeplacement[places_[f]], libres[f]));
+        borne = std::min<int>(borne, Somme(apresDeplacement[places_[f]], proches[f]));
+        borne = std::min<int>(borne, Somme(apresDeuxDeplacements[places_[f]], libres[f]));
     }
     return borne;
 }

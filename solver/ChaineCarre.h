@@ -35,8 +35,10 @@ class ChaineCarre {
     int taille() const { return int(zelmites_.size()); }
 
     // The bound from a state where the ball just moved, the chain gems of `ens` (bit i: chain
-    // gem i) left; apresDeplacement: Relaxation::LigneApresDeplacement of that state.
-    int Borne(int boule, int carre, uint32_t ens, const uint8_t* apresDeplacement) const;
+    // gem i) left; apresDeplacement, apresDeuxDeplacements: Relaxation::LigneApresDeplacement
+    // and LigneApresDeuxDeplacements of that state.
+    int Borne(int boule, int carre, uint32_t ens, const uint8_t* apresDeplacement,
+              const uint8_t* apresDeuxDeplacements) const;
 
     void Precharge(int boule, int carre, uint32_t ens) const;
 
@@ -88,6 +90,7 @@ class ChaineCarre {
     std::vector<uint8_t> ecartLibre2_; // [t][next gem][q]: the square moves at least twice
     std::vector<uint8_t> parcours_;    // [q][subset][first]: what a state reads together
     std::vector<uint8_t> libres_;      // [subset][first gem]: the best square and crossing
+    std::vector<uint8_t> proches_;     // [q][subset][first gem]: the best one move of q away
 };
 
 } // namespace zorvane::solveur

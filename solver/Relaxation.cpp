@@ -314,6 +314,7 @@ void Relaxation::Precharge(int boule, int carre, const uint64_t* cle, int nbMots
     const std::size_t paire = std::size_t(boule) * NbCases + carre;
     __builtin_prefetch(&distances_[paire * nbZelmites_]);
     __builtin_prefetch(LigneApresDeplacement(boule, carre));
+    __builtin_prefetch(LigneApresDeuxDeplacements(boule, carre));
     const Ensembles e = EnsemblesRestants(cle, nbMots);
     for (std::size_t c = 0; c < chainesCarre_.size(); ++c)
         chainesCarre_[c]->Precharge(boule, carre, e.carre[c]);
@@ -335,8 +336,9 @@ int Relaxation::Estime(int boule, int carre, const uint64_t* cle, int nbMots) co
     const Ensembles e = EnsemblesRestants(cle, nbMots);
     int suivie = 0;
     for (std::size_t k = 0; k < chainesCarre_.size(); ++k)
-        suivie = std::max(suivie, chainesCarre_[k]->Borne(boule, carre, e.carre[k],
-                                                          LigneApresDeplacement(boule, carre)));
+        suivie = std::max(suivie, chainesCarre_[k]->Borne(
+                                      boule, carre, e.carre[k], LigneApresDeplacement(boule, carre),
+                                      LigneApresDeuxDeplacements(boule, carre)));
     return std::max(plusLoin, suivie);
 }
 

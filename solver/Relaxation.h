@@ -40,8 +40,10 @@ class Relaxation {
     }
     // The same when the square must move at least twice.
     uint8_t DistanceApresDeuxDeplacements(int z, int boule, int carre) const {
-        return apresDeuxDeplacements_[(std::size_t(boule) * NbCases + carre) * nbSuivies_ +
-                                      placeApres_[z]];
+        return LigneApresDeuxDeplacements(boule, carre)[placeApres_[z]];
+    }
+    const uint8_t* LigneApresDeuxDeplacements(int boule, int carre) const {
+        return &apresDeuxDeplacements_[(std::size_t(boule) * NbCases + carre) * nbSuivies_];
     }
     const uint8_t* LigneApresDeplacement(int boule, int carre) const {
         return &apresDeplacement_[(std::size_t(boule) * NbCases + carre) * nbSuivies_];

@@ -70,15 +70,19 @@ std::vector<uint8_t> ParCarre(const std::vector<uint8_t>& de, std::size_t lignes
                               std::size_t largeur, std::size_t nbCarres) {
     std::vector<uint8_t> vers(nbCarres * lignes);
     const std::size_t pleines = lignes / 16 * 16;
-    for (std::size_t i0 = 0; i0 < pleines; i0 += 16)
-        for (std::size_t q0 = 0; q0 < nbCarres; q0 += 16) {
-            std::array<Octets, 16> bloc;
-            for (std::size_t j = 0; j < 16; ++j)
-                bloc[j] = Charge(&de[(i0 + j) * largeur + q0]);
-            Tourne(bloc);
-            for (std::size_t j = 0; j < 16 && q0 + j < nbCarres; ++j)
-                Range(&vers[(q0 + j) * lignes + i0], bloc[j]);
-        }
+    // By bands of rows that stay in the cache while each group of sixteen squares writes its
+    // part of them, a few cache lines in a row.
+    constexpr std::size_t Bande = 256;
+    for (std::size_t b0 = 0; b0 < pleines; b0 += Bande)
+        for (std::size_t q0 = 0; q0 < nbCarres; q0 += 16)
+            for (std::size_t i0 = b0; i0 < std::min(b0 + Bande, pleines); i0 += 16) {
+                std::array<Octets, 16> bloc;
+                for (std::size_t j = 0; j < 16; ++j)
+                    bloc[j] = Charge(&de[(i0 + j) * largeur + q0]);
+                Tourne(bloc);
+                for (std::size_t j = 0; j < 16 && q0 + j < nbCarres; ++j)
+                    Range(&vers[(q0 + j) * lignes + i0], bloc[j]);
+            }
     for (std::size_t i = pleines; i < lignes; ++i)
         for (std::size_t q = 0; q < nbCarres; ++q)
             vers[q * lignes + i] = de[i * largeur + q];

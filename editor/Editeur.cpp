@@ -29,7 +29,13 @@ TEditeur::TEditeur(HoteEditeur& hote, const PlaceEditeur& place)
                     "Vérification en cours : au moins " + EnCoups(CoupsDesCodes(p.borne)), true);
             });
     connect(verification_, &TVerificationEnFond::Terminee, this,
-            [this](const TNiveau& n, const ResultatSolveur& r) { ReponseVerification(n, r); });
+            [this](const TNiveau& n, const ResultatSolveur& r) {
+                // The answer may offer its solution to the set's files: not during a write.
+                if (ecriture_)
+                    reponseRetenue_ = std::make_unique<std::pair<TNiveau, ResultatSolveur>>(n, r);
+                else
+                    ReponseVerification(n, r);
+            });
     modele_->SurChangement = [this] { ModeleChange(); };
     EcouteLeTest();
 }
@@ -115,6 +121,28 @@ void TEditeur::ModeleChange() {
     }
 }
 
+void TEditeur::EcritSansBloquer(const std::function<void()>& ecriture) {
+    struct Fin {
+        TEditeur& e;
+        ~Fin() {
+            e.ecriture_ = false;
+            if (!e.reponseRetenue_)
+                return;
+            // Delivered as it would have been, unless the check was cancelled meanwhile.
+            QMetaObject::invokeMethod(
+                &e,
+                [&e = e, r = *e.reponseRetenue_] {
+                    if (e.enVerification_)
+                        e.ReponseVerification(r.first, r.second);
+                },
+                Qt::QueuedConnection);
+            e.reponseRetenue_.reset();
+        }
+    } fin{*this};
+    ecriture_ = true;
+    SansBloquer(ecriture);
+}
+
 void TEditeur::EditeurSBClick() {
     modele_->FermeEnsemble();
     vue_->MontreVignettes(0, {});
@@ -133,12 +161,19 @@ void TEditeur::RetourMainMenuClick() {
 }
 
 void TEditeur::Quitte() {
+    // Closed while a command writes the set: that command ends once the window has closed, its
+    // change made; a question or a second write of the same set must not come in between.
+    if (ecriture_)
+        return;
     EnregistrerNiv(false);
 }
 
 // The game is stopped from outside: the open level is saved without a question when it can be,
 // and a set left without levels goes, as when the editor is left; a failure is only logged.
 void TEditeur::QuitteSansQuestion() {
+    // As when closed by the player during a write (Quitte).
+    if (ecriture_)
+        return;
     try {
         if (modele_->Enregistrable())
             Onenregistre();

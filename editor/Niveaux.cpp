@@ -8,6 +8,7 @@
 #include "NiveauFichier.h"
 #include "NumeroNiv.h"
 #include "Soluce.h"
+#include "VerificationEnFond.h"
 #include "VueEditeur.h"
 
 #include <QLabel>
@@ -116,7 +117,9 @@ void TEditeur::DeplacerClick() {
         if (numero.exec() != QDialog::Accepted)
             return;
         const int32_t de = modele_->Niveau().Numero, vers = numero.NumeroChoisi;
-        DeplaceNiveau(hote_.Jeu(), modele_->Ensemble(), de, vers);
+        EcritSansBloquer([jeu = hote_.Jeu(), ensemble = modele_->Ensemble(), de, vers] {
+            DeplaceNiveau(jeu, ensemble, de, vers);
+        });
         hote_.NiveauDeplace(modele_->Ensemble(), de, vers);
         modele_->NiveauDeplace(de, vers);
         LitSolution();
@@ -179,7 +182,7 @@ void TEditeur::EffaceNivClick() {
         }
         const bool oui = Confirmation(fenetre_, "Êtes-vous sûr de vouloir supprimer ce niveau ?");
         if (oui) {
-            SupprimeNiveau(hote_.Jeu(), brouillon);
+            EcritSansBloquer([jeu = hote_.Jeu(), brouillon] { SupprimeNiveau(jeu, brouillon); });
             hote_.NiveauEfface(brouillon.NomFichier, choisi); // the game keeps to its level
             // The open level is never saved over another level: after an earlier level it moves
             // down one number; erased itself, it becomes a new level.
@@ -209,7 +212,9 @@ void TEditeur::SaveLevSBClick() {
 
 void TEditeur::Onenregistre() {
     const TNiveau& n = modele_->Niveau();
-    EnregistreNiveau(hote_.Jeu(), n, modele_->Existant());
+    EcritSansBloquer([jeu = hote_.Jeu(), n, existant = modele_->Existant()] {
+        EnregistreNiveau(jeu, n, existant);
+    });
     modele_->Enregistre();
     OffreOptimum(); // the optimum a check found for this painting, if any
     CompteOuvert();

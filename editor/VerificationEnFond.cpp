@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QEventLoop>
 #include <QThread>
+#include <exception>
 
 #ifdef __linux__
 #include <sys/resource.h>
@@ -50,10 +51,29 @@ class SaisieRetenue : public QObject {
 
 } // namespace
 
-ResultatSolveur ResousSansBloquer(const TNiveau& n, const OptionsSolveur& o) {
-    ResultatSolveur r;
+void SansBloquer(const std::function<void()>& travail) {
+    std::exception_ptr erreur;
     QEventLoop attente;
     QThread* fil = QThread::create([&] {
+        try {
+            travail();
+        } catch (...) {
+            erreur = std::current_exception();
+        }
+    });
+    QObject::connect(fil, &QThread::finished, &attente, &QEventLoop::quit);
+    SaisieRetenue retenue;
+    fil->start();
+    attente.exec(); // returns at once when the application is quitting: the work still ends below
+    fil->wait();
+    delete fil;
+    if (erreur)
+        std::rethrow_exception(erreur);
+}
+
+ResultatSolveur ResousSansBloquer(const TNiveau& n, const OptionsSolveur& o) {
+    ResultatSolveur r;
+    SansBloquer([&] {
         CedeALaFenetre();
         try {
             r = Resous(n, o);
@@ -61,12 +81,6 @@ ResultatSolveur ResousSansBloquer(const TNiveau& n, const OptionsSolveur& o) {
             r.verdict = VerdictSolveur::Abandon;
         }
     });
-    QObject::connect(fil, &QThread::finished, &attente, &QEventLoop::quit);
-    SaisieRetenue retenue;
-    fil->start();
-    attente.exec();
-    fil->wait();
-    delete fil;
     return r;
 }
 

@@ -1,5 +1,7 @@
-// The solver run on a level in a thread of its own, so that the editor stays usable meanwhile.
-// A new check cancels the one before; the answer of a cancelled check is never delivered.
+// Work kept off the window's thread: the solver run on a level in a thread of its own, so that
+// the editor stays usable meanwhile (a new check cancels the one before; the answer of a cancelled
+// check is never delivered), and a command's work that must end before it goes on, waited for
+// with the window still served.
 #pragma once
 
 #include "Niveau.h"
@@ -7,6 +9,7 @@
 
 #include <QObject>
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -42,9 +45,12 @@ class TVerificationEnFond : public QObject {
     std::vector<std::pair<QThread*, std::shared_ptr<Tache>>> fils_;
 };
 
-// Solves `n` on a worker thread and waits for its answer with the window's events still served
-// (repaints, timers), the user's input held back meanwhile: for a short check that a command
-// needs before it goes on.
+// Runs `travail` on a worker thread and waits for it with the window's events still served
+// (repaints, timers, a close), the user's input held back meanwhile; an exception of `travail` is
+// thrown again here. For work a command needs done before it goes on
+// and that may take long: a short check, a write whose syncs wait for a busy disk.
+void SansBloquer(const std::function<void()>& travail);
+// Solves `n` that way.
 ResultatSolveur ResousSansBloquer(const TNiveau& n, const OptionsSolveur& o);
 
 } // namespace zorvane

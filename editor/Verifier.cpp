@@ -115,8 +115,8 @@ void TEditeur::OffreOptimum() {
     if (!r || r->verdict != VerdictSolveur::Resolu || r->coups.empty())
         return;
     const TNiveau& n = modele_->Niveau();
-    TJournal j = JournalDesCoups(r->coups, n.NomFichier);
-    OffreSolution(hote_.Jeu(), j, n.Numero);
+    EcritSansBloquer([jeu = hote_.Jeu(), j = JournalDesCoups(r->coups, n.NomFichier),
+                      numero = n.Numero]() mutable { OffreSolution(jeu, j, numero); });
     LitSolution();
     CompteOuvert();
 }

@@ -1,6 +1,7 @@
 // The main window's start-up: the steps that set the window up before it shows, and what follows
 // once it is on the screen (the audio, the start-up's messages, the screen check, the title).
 #include "Erreur.h"
+#include "Icone.h"
 #include "MainForm.h"
 #include "Messages.h"
 #include "Options.h"
@@ -72,6 +73,8 @@ void TMainForm::InstalleGraphismeDeDemarrage() {
 // the screen check; the title window follows on a screen that is accepted only. A stop from
 // outside during a message ends it all.
 void TMainForm::PremierAffichage() {
+    if (erreurDemarrage_ || touches_ == TTouches{})
+        DonneIcone(); // a box comes, maybe before the window's first painting
     if (erreurDemarrage_)
         Commande(this,
                  [e = std::exchange(erreurDemarrage_, nullptr)] { std::rethrow_exception(e); });

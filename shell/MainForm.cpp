@@ -7,6 +7,7 @@
 #include "BarreMenus.h"
 #include "Editeur.h"
 #include "Erreur.h"
+#include "Icone.h"
 #include "ImageWidget.h"
 #include "Messages.h"
 #include "Musique.h"
@@ -105,6 +106,7 @@ bool TMainForm::VerifieEcran() {
     const QSize ecran = screen()->geometry().size();
     switch (JugeEcran(ecran.width(), ecran.height())) {
     case VerdictEcran::Refuse:
+        DonneIcone();
         Erreur(this, "Pour lancer ce jeu, la résolution de votre écran doit être au moins du "
                      "800x600.");
         close();
@@ -130,7 +132,7 @@ bool TMainForm::event(QEvent* e) {
         // The window is on the screen: the audio may take the processor now.
         peinte_ = true;
         QTimer::singleShot(0, this, [this] { OuvreAudio(); });
-        emit Peinte();
+        QTimer::singleShot(0, this, [] { DonneIcone(); });
     }
     return traite;
 }

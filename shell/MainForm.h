@@ -90,9 +90,6 @@ class TMainForm : public QMainWindow, private HoteLecteur, private HoteEditeur {
     // The solution player is shown in place of the game.
     bool LectureAffichee() const;
 
-  signals:
-    void Peinte(); // the window has been painted for the first time: it is on the screen
-
   protected:
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;

@@ -1,6 +1,7 @@
 #include "Verrou.h"
 
 #include "ChangementEnsemble.h"
+#include "Icone.h"
 #include "Messages.h"
 
 #include <QDir>
@@ -14,6 +15,7 @@ std::unique_ptr<QLockFile> PrendDossier(const QString& dossier) {
     auto verrou = std::make_unique<QLockFile>(QDir(dossier).filePath(FichierVerrou));
     verrou->setStaleLockTime(0); // a game may run for days: only a dead game's lock is stale
     if (!verrou->tryLock(0)) {
+        DonneIcone(); // a box comes before any window
         if (verrou->error() == QLockFile::LockFailedError) {
             Erreur(nullptr, "Une autre fenêtre de Zorvane utilise déjà ce dossier de jeu. "
                             "Fermez-la avant de relancer le jeu.");
@@ -29,6 +31,7 @@ std::unique_ptr<QLockFile> PrendDossier(const QString& dossier) {
     try {
         AcheveChangements(QFile::encodeName(dossier).toStdString());
     } catch (const std::exception& e) {
+        DonneIcone();
         AfficheErreur(nullptr, e);
     }
     return verrou;

@@ -1,5 +1,6 @@
 #include "Dossiers.h"
 #include "EnsemblesLivres.h"
+#include "Icone.h"
 #include "LigneDeCommande.h"
 #include "MainForm.h"
 #include "Messages.h"
@@ -8,7 +9,6 @@
 
 #include <QApplication>
 #include <QFile>
-#include <QIcon>
 #include <future>
 #include <iostream>
 
@@ -96,6 +96,7 @@ int main(int argc, char* argv[]) {
     // From here a stop signal ends the game with status 0, also while a message waits.
     ArreteAuxSignaux();
     if (!probleme.empty()) {
+        DonneIcone();
         Erreur(nullptr, QString::fromStdString(probleme));
         return ArretDemande() ? 0 : 1;
     }
@@ -109,11 +110,6 @@ int main(int argc, char* argv[]) {
     AccueilleLivres(dossiers);
     TMainForm fenetre(Chemin(dossiers.Donnees), Chemin(dossiers.Joueur));
     FermeAuxSignaux(fenetre);
-    // The icon (a large picture, decoded, then sent to the X server) waits for the window's first
-    // painting: the desktop shows it a moment later, the window comes sooner.
-    QObject::connect(
-        &fenetre, &TMainForm::Peinte, &application,
-        [] { QApplication::setWindowIcon(QIcon(":/images/icone.png")); }, Qt::QueuedConnection);
     if (polices.valid())
         polices.wait();
     fenetre.show();

@@ -9,6 +9,7 @@
 
 #include <QList>
 #include <QObject>
+#include <functional>
 #include <memory>
 
 class QAction;
@@ -68,6 +69,9 @@ class TEditeur : public QObject {
     void VoirSolutionClick();
     void LitSolution();      // the open level's stored solution, read again into the model
     void AvertitSiDoublon(); // names a level of the set that the open level repeats
+    // Runs a write of the set's files on a worker, the window served meanwhile: its syncs may
+    // wait long for a busy disk. A check's answer that comes meanwhile waits for its end.
+    void EcritSansBloquer(const std::function<void()>& ecriture);
 
     // ---- Sets (Ensembles.cpp)
     void CreerEnsSBClick();
@@ -110,6 +114,8 @@ class TEditeur : public QObject {
     // that painting is saved.
     std::unique_ptr<TNiveau> enVerification_;
     std::unique_ptr<std::pair<TNiveau, ResultatSolveur>> reponse_;
+    bool ecriture_ = false; // a write of the set's files is under way
+    std::unique_ptr<std::pair<TNiveau, ResultatSolveur>> reponseRetenue_; // during that write
     TControleurJeu test_;             // the level under test, read from the level file
     EcouteurParFonctions ecouteTest_; // what the test's moves mean to the editor
     std::string ensembleTeste_;       // the set whose solution files receive the test's moves

@@ -1,6 +1,7 @@
 // The designer's aids in the editor: the check of the level as painted (its answers, cancelling,
 // the optimum stored), the solved-test message, undo and redo of painting, drags without gaps,
 // previous and next level, and what the disabled save button says.
+#include "Erreur.h"
 #include "LecteurSoluce.h"
 #include "NiveauFichier.h"
 #include "NumeroNiv.h"
@@ -14,7 +15,10 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSlider>
+#include <QTimer>
 #include <QToolButton>
+#include <atomic>
+#include <thread>
 
 using namespace zorvane;
 using namespace zorvane::test;
@@ -70,6 +74,38 @@ const std::vector<std::string> UnCoup = {"o.*", "", "x"};
 class TestVerification : public QObject {
     Q_OBJECT
   private slots:
+
+    // Work done off the window's thread: meanwhile the window is served (a timer runs), the
+    // user's keys are held back, and the work's error comes back to the caller.
+    void travailSansBloquer() {
+        struct Fenetre : QWidget {
+            int touches = 0;
+            void keyPressEvent(QKeyEvent*) override { ++touches; }
+        } fenetre;
+        fenetre.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&fenetre));
+        std::atomic<bool> libre{false};
+        bool servie = false;
+        QTimer::singleShot(0, [&] {
+            servie = true;
+            QTest::keyClick(&fenetre, Qt::Key_A);
+            libre = true;
+        });
+        SansBloquer([&] {
+            for (int i = 0; i < 10000 && !libre; ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        });
+        QVERIFY(libre);
+        QVERIFY(servie);
+        QCOMPARE(fenetre.touches, 0);
+        QString message;
+        try {
+            SansBloquer([] { throw ErreurES(2, "fichier introuvable", "niveaux/X.niv"); });
+        } catch (const ErreurES& e) {
+            message = QString::fromStdString(e.what());
+        }
+        QVERIFY(message.contains("fichier introuvable"));
+    }
 
     void reponses_data() {
         QTest::addColumn<QStringList>("plateau");

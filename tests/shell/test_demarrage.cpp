@@ -27,6 +27,7 @@ struct Boite {
     QString texte;
     QRect cadre;
     bool fenetreVisible; // the main window was on the screen when the box showed
+    bool icone;          // with the game's icon
 };
 
 // Shows the window and answers with OK every box of its start-up, until n have shown (and a
@@ -39,7 +40,8 @@ std::vector<Boite> BoitesAuDemarrage(TMainForm& f, std::size_t n) {
         auto* boite = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (!boite || !boite->isVisible())
             return;
-        vues.push_back({boite->text(), boite->frameGeometry(), f.isVisible()});
+        vues.push_back(
+            {boite->text(), boite->frameGeometry(), f.isVisible(), !boite->windowIcon().isNull()});
         Clique(boite, "OK");
     });
     veille.start();
@@ -73,6 +75,7 @@ class TestDemarrage : public QObject {
         const QPoint ecran = QApplication::primaryScreen()->geometry().center();
         for (const Boite& b : boites) {
             QVERIFY(b.fenetreVisible);
+            QVERIFY(b.icone); // given to the first box, even before the window's first painting
             QVERIFY2((b.cadre.center() - ecran).manhattanLength() < 80,
                      qPrintable(QString("box at %1,%2").arg(b.cadre.x()).arg(b.cadre.y())));
         }

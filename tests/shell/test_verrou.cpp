@@ -5,6 +5,7 @@
 #include "Verrou.h"
 
 #include <QLockFile>
+#include <QMessageBox>
 #include <QtTest/QTest>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -44,10 +45,16 @@ class TestVerrou : public QObject {
         QVERIFY(premier);
         d.ecrit(Reste, {1});
         QString texte;
-        RepondMessage("OK", &texte);
+        bool icone = false; // the game's icon on a box that comes before any window
+        QuandDialogue([&](QWidget* w) {
+            icone = !w->windowIcon().isNull();
+            texte = qobject_cast<QMessageBox*>(w)->text();
+            Clique(w, "OK");
+        });
         QVERIFY(!PrendDossier(d.qchemin()));
         QCOMPARE(texte, QString("Une autre fenêtre de Zorvane utilise déjà ce dossier de jeu. "
                                 "Fermez-la avant de relancer le jeu."));
+        QVERIFY(icone);
         QVERIFY(fs::exists(d.chemin() / Reste));
         QVERIFY(premier->isLocked());
     }

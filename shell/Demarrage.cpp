@@ -42,8 +42,7 @@ void TMainForm::Demarrage() {
         if (o.ChoixMusique == MusiqueOff)
             MusOff->trigger();
         NommeGraphisme();
-        graphismeEnLecture_ = std::async(std::launch::async, LitGraphisme, DossierDonnees_,
-                                         NomGraphisme, peintre_->Ratio());
+        LitImagesEnFond();
         FichierExist();
         jeu_.Arrete();
         // The music chosen becomes current now and starts once the audio device is open.
@@ -55,6 +54,20 @@ void TMainForm::Demarrage() {
     } catch (const std::exception&) {
         erreurDemarrage_ = std::current_exception();
     }
+}
+
+// One worker reads the graphics set's pictures, which the window waits for as it shows, then the
+// title picture, which the title window takes after it.
+void TMainForm::LitImagesEnFond() {
+    std::promise<ImagesGraphisme> graphisme;
+    graphismeEnLecture_ = graphisme.get_future();
+    titreEnLecture_ =
+        std::async(std::launch::async,
+                   [graphisme = std::move(graphisme), dossier = DossierDonnees_, nom = NomGraphisme,
+                    ratio = peintre_->Ratio(), titre = delais_.titreMs > 0]() mutable {
+                       graphisme.set_value(LitGraphisme(dossier, nom, ratio));
+                       return titre ? LitImageTitre() : QImage();
+                   });
 }
 
 // The graphics set's pictures, once the worker has read them, become the tiles and the board's
@@ -87,7 +100,8 @@ void TMainForm::PremierAffichage() {
     static bool premiere = true;
     if (VerifieEcran() && delais_.titreMs > 0 && premiere) {
         premiere = false;
-        (new TTitre(this, delais_.titreMs))->show();
+        const QImage image = titreEnLecture_.valid() ? titreEnLecture_.get() : LitImageTitre();
+        (new TTitre(this, delais_.titreMs, image))->show();
     }
 }
 

@@ -6,12 +6,16 @@
 
 namespace zorvane {
 
-inline QLabel* ImageFixe(QWidget* parent, const char* fichier, QRect place) {
+inline QLabel* ImageFixe(QWidget* parent, const QPixmap& image, QRect place) {
     auto* l = new QLabel(parent);
     l->setGeometry(place);
-    l->setPixmap(QPixmap(QString(":/images/") + fichier));
+    l->setPixmap(image);
     l->setScaledContents(true);
     return l;
+}
+
+inline QLabel* ImageFixe(QWidget* parent, const char* fichier, QRect place) {
+    return ImageFixe(parent, QPixmap(QString(":/images/") + fichier), place);
 }
 
 } // namespace zorvane

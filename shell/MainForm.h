@@ -176,6 +176,7 @@ class TMainForm : public QMainWindow, private HoteLecteur, private HoteEditeur {
     void ConstruitControles();
     void ConstruitMenus();
     void Demarrage();
+    void LitImagesEnFond();
     void InstalleGraphismeDeDemarrage();
     void PremierAffichage();
     bool Arret();
@@ -204,9 +205,12 @@ class TMainForm : public QMainWindow, private HoteLecteur, private HoteEditeur {
     bool graphismeAuto_ = false;
     RechercheGraph Recherche;
     uint8_t rangSon_ = 0;
-    bool sonDeDemarrage_ = false;                     // played once the audio device has opened
-    std::future<ImagesGraphisme> graphismeEnLecture_; // decoded during start-up
-    std::exception_ptr erreurDemarrage_;              // shown once the window is on the screen
+    bool sonDeDemarrage_ = false; // played once the audio device has opened
+    // Decoded on a worker during start-up: the graphics set's pictures, then the title picture
+    // (its future, the worker's own, waits for it when the window goes).
+    std::future<ImagesGraphisme> graphismeEnLecture_;
+    std::future<QImage> titreEnLecture_;
+    std::exception_ptr erreurDemarrage_; // shown once the window is on the screen
     bool NiveauJeuModifie = false;
     std::unique_ptr<TAudio> audio_;
     TMusique* musique_ = nullptr;

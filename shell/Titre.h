@@ -2,13 +2,18 @@
 #pragma once
 
 #include <QDialog>
+#include <QImage>
 
 namespace zorvane {
 
 class TTitre : public QDialog {
     Q_OBJECT
   public:
-    TTitre(QWidget* parent, int dureeMs);
+    // image: the title picture, read beforehand (LitImageTitre).
+    TTitre(QWidget* parent, int dureeMs, const QImage& image);
 };
+
+// The title picture, decoded on any thread.
+QImage LitImageTitre();
 
 } // namespace zorvane

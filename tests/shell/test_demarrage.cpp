@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QScreen>
 #include <QtTest/QTest>
@@ -133,6 +134,18 @@ class TestDemarrage : public QObject {
         QCOMPARE(plateau.pixelColor(3 * 41 + 20, 20), CouleurBoule);
         QCOMPARE(plateau.pixelColor(2 * 41 + 20, 20), CouleurFond); // the gem taken
         QCOMPARE(plateau.pixelColor(4 * 41 + 20, 20), CouleurMur);
+    }
+
+    // The title picture, read while the window was built, shows over the window, then goes.
+    void titre() {
+        DossierJeu d;
+        TMainForm f(d.qchemin(), TDelais{.pauseAnimationMs = 0, .titreMs = 300, .adieuMs = 0});
+        f.show();
+        QWidget* titre = nullptr;
+        QTRY_VERIFY((titre = f.findChild<QWidget*>("Titre")) && titre->isVisible());
+        const QImage montree = titre->findChild<QLabel*>()->pixmap().toImage();
+        QCOMPARE(montree, QImage(":/images/titre.png").convertToFormat(montree.format()));
+        QTRY_VERIFY(!f.findChild<QWidget*>("Titre"));
     }
 
     // The editor is not built with the window: Alt+E as soon as the window is up builds it and

@@ -263,14 +263,14 @@ TEditeur& TMainForm::Editeur() {
 
 // The editor's views, entered from the game (its countdown paused) and from the test.
 void TMainForm::EditeurSBClick() {
-    Editeur();
+    TEditeur& editeur = Editeur(); // built before its menus go up
     // The countdown pauses: it resumes on the return only if it was running now.
     compteEnCours_ = CompteEnCours();
     SuspendCompte();
     NiveauJeuModifie = false;
     effacesDuJeu_.clear();
     MontreVueEditeur();
-    Editeur().EditeurSBClick();
+    editeur.EditeurSBClick();
 }
 
 void TMainForm::MontreVueEditeur() {

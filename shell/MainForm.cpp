@@ -15,6 +15,7 @@
 #include "PeintrePlateau.h"
 #include "RotDeGorbul.h"
 #include "Texte.h"
+#include "Titre.h"
 #include "VuePlateau.h"
 
 #include <QAction>
@@ -89,6 +90,8 @@ void TMainForm::showEvent(QShowEvent* e) {
     QMainWindow::showEvent(e);
     if (!Active_) {
         Active_ = true;
+        if (delais_.titreMs > 0)
+            titreEnLecture_ = std::async(std::launch::async, LitImageTitre);
         // Placed before it maps, so that what start-up says comes centred over it.
         const QRect ecran = screen()->geometry();
         if (JugeEcran(ecran.width(), ecran.height()) == VerdictEcran::Normal)

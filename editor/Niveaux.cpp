@@ -129,19 +129,23 @@ void TEditeur::DeplacerClick() {
 
 // Only a warning: a designer may want two levels alike for a while.
 void TEditeur::AvertitSiDoublon() {
-    const TNiveau& ouvert = modele_->Niveau();
-    TNiveau autre;
-    autre.NomFichier = ouvert.NomFichier;
-    for (int32_t numero = 1; numero <= modele_->NombreNiveaux(); ++numero) {
-        if (numero == ouvert.Numero)
-            continue;
-        autre.Numero = numero;
-        LitNiveau(hote_.Jeu(), autre);
-        if (autre.Grille == ouvert.Grille) {
-            Information(fenetre_, QString("Ce niveau est identique au niveau %1.").arg(numero));
-            return;
+    int32_t doublon = 0;
+    // Every level of the set is read: on a worker, for a big set.
+    SansBloquer([&doublon, jeu = hote_.Jeu(), ouvert = modele_->Niveau(),
+                 nombre = modele_->NombreNiveaux()] {
+        TNiveau autre;
+        autre.NomFichier = ouvert.NomFichier;
+        for (int32_t numero = 1; numero <= nombre && doublon == 0; ++numero) {
+            if (numero == ouvert.Numero)
+                continue;
+            autre.Numero = numero;
+            LitNiveau(jeu, autre);
+            if (autre.Grille == ouvert.Grille)
+                doublon = numero;
         }
-    }
+    });
+    if (doublon != 0)
+        Information(fenetre_, QString("Ce niveau est identique au niveau %1.").arg(doublon));
 }
 
 // The previous or next level of the set; with no level open, the first or the last. Nothing

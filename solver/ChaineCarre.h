@@ -1,13 +1,12 @@
-// A chain bound that follows the square and the ball. The chain bound of Relaxation lets the
-// square stand, at each gem, wherever suits the next one, and the ball leave a gem from wherever
-// suits it; in play the square stays where it is until the player pays to move it, and the ball
-// leaves a gem from where the slide that crossed it stopped. Here the chain's steps are crossings:
-// a gem and the direction of the slide that crosses it, which with the square standing still
-// fixes where the ball stops. Each stretch from one crossing to the next either leaves the square
-// where it stood (ball moves only, the square a fixed stopper) or moves it at least once (the
-// relaxed cost with at least one move of the square), after which it may be anywhere. The
-// cheapest order is tabulated for every subset of up to MaxChaineCarre gems, every first crossing
-// and every cell the square can reach.
+// A chain bound that follows the square and the ball: the remaining gems are crossed in some
+// order, and the bound is the cheapest order's cost. Its steps are crossings: a gem and the
+// direction of the slide that crosses it, which with the square standing still fixes where the
+// ball stops, so that the next stretch starts from there. Each stretch from one crossing to the
+// next either leaves the square where it stood (ball moves only, the square a fixed stopper), or
+// moves it once (the relaxed cost with at least one move of the square, after which it stands
+// somewhere along its row or column), or more (the relaxed cost with at least two moves, after
+// which it may be anywhere). The cheapest order is tabulated for every subset of up to
+// MaxChaineCarre gems, every first crossing and every cell the square can reach.
 #pragma once
 
 #include "Arret.h"
@@ -36,8 +35,10 @@ class ChaineCarre {
     int taille() const { return int(zelmites_.size()); }
 
     // The bound from a state where the ball just moved, the chain gems of `ens` (bit i: chain
-    // gem i) left; apresDeplacement: Relaxation::LigneApresDeplacement of that state.
-    int Borne(int boule, int carre, uint32_t ens, const uint8_t* apresDeplacement) const;
+    // gem i) left; apresDeplacement, apresDeuxDeplacements: Relaxation::LigneApresDeplacement
+    // and LigneApresDeuxDeplacements of that state.
+    int Borne(int boule, int carre, uint32_t ens, const uint8_t* apresDeplacement,
+              const uint8_t* apresDeuxDeplacements) const;
 
     void Precharge(int boule, int carre, uint32_t ens) const;
 
@@ -54,10 +55,14 @@ class ChaineCarre {
         return fixes_[(std::size_t(q) * NbCases + boule) * pas_ + t];
     }
 
+    void CalculeSegments(const Plateau& p);
     void CalculeArrivees(const Plateau& p, const std::vector<bool>& atteignables);
     void CalculeDistancesFixes(const Plateau& p);
     void CalculeEcarts(const Plateau& p, const Relaxation& r);
     bool CalculeParcours(const Arret& arret, std::vector<uint8_t>& calcul); // false when stopped
+    // For the rows of subset ens that start with gem f: at each square, the best of them with the
+    // square one move away.
+    void Proches(uint32_t ens, int f, const std::vector<uint8_t>& calcul, uint8_t* proches) const;
 
     bool complete_ = false;
     std::vector<int> zelmites_;
@@ -73,12 +78,19 @@ class ChaineCarre {
     std::vector<int> carres_;
     std::vector<int> numeroCarre_; // cell -> q, or -1
     int largeur_ = 0;
-    std::vector<uint8_t> arrivees_;   // [crossing][q]: where the ball stops, Aucune if it cannot
-    std::vector<uint8_t> fixes_;      // [q][ball][crossing]: ball moves until that crossing
-    std::vector<uint8_t> ecartFixe_;  // [t][u][q]: the square stays where it stands
-    std::vector<uint8_t> ecartLibre_; // [t][next gem][q]: the square moves at least once
-    std::vector<uint8_t> parcours_;   // [q][subset][first]: what a state reads together
-    std::vector<uint8_t> libres_;     // [subset][first gem]: the best square and crossing
+    // Per square: the first cells of the segments of its row and of its column between walls.
+    struct Segments {
+        uint8_t ligne, colonne;
+    };
+    std::vector<Segments> segments_;
+    std::vector<uint8_t> arrivees_;    // [crossing][q]: where the ball stops, Aucune if it cannot
+    std::vector<uint8_t> fixes_;       // [q][ball][crossing]: ball moves until that crossing
+    std::vector<uint8_t> ecartFixe_;   // [t][u][q]: the square stays where it stands
+    std::vector<uint8_t> ecartLibre_;  // [t][next gem][q]: the square moves at least once
+    std::vector<uint8_t> ecartLibre2_; // [t][next gem][q]: the square moves at least twice
+    std::vector<uint8_t> parcours_;    // [q][subset][first]: what a state reads together
+    std::vector<uint8_t> libres_;      // [subset][first gem]: the best square and crossing
+    std::vector<uint8_t> proches_;     // [q][subset][first gem]: the best one move of q away
 };
 
 } // namespace zorvane::solveur

@@ -105,9 +105,10 @@ template <int W> class Recherche {
                     break;
                 }
                 // The slots' growth takes a while on a large table: it must end within the limit.
+                // It takes about twice as long as the last one, allowed three times as long.
                 const bool agrandira = table_.agrandira(MaxSuivants);
                 if (table_.taille() >= options_.etatsMax || TempsEcoule(res.etatsDeveloppes) ||
-                    (agrandira && TempsFil() + 2 * dureeAgrandissement_ > echeance_)) {
+                    (agrandira && TempsFil() + 3 * dureeAgrandissement_ > echeance_)) {
                     res.verdict = VerdictSolveur::Abandon;
                     break;
                 }
@@ -120,7 +121,7 @@ template <int W> class Recherche {
                 const double avant = agrandira ? TempsFil() : 0;
                 Developpe(e.etat, int(f), h);
                 if (agrandira && !table_.agrandira(MaxSuivants))
-                    dureeAgrandissement_ = TempsFil() - avant; // it grew: the next one doubles
+                    dureeAgrandissement_ = TempsFil() - avant; // it grew
             }
             if (res.verdict != VerdictSolveur::Insoluble)
                 break;

@@ -114,6 +114,19 @@ void Rebours(const GrapheInverse& g, std::vector<uint8_t>& dist, bool bouleSeule
     }
 }
 
+// avant: for every node, the fewest codes from it with some ball moves (their crossings not
+// counted), a square move, then what dist gives from there.
+void AvantUnDeplacement(const GrapheInverse& g, const std::vector<uint8_t>& dist,
+                        std::vector<uint8_t>& avant, std::vector<std::vector<uint32_t>>& seaux) {
+    std::fill(avant.begin(), avant.end(), Infini);
+    for (uint32_t m = 0; m < dist.size(); ++m)
+        for (uint32_t e = g.carre.debut[m]; e < g.carre.debut[m + 1]; ++e) {
+            const uint32_t n = g.carre.sources[e];
+            avant[n] = std::min(avant[n], Somme(uint8_t(GrapheInverse::CoutCarre(n)), dist[m]));
+        }
+    Rebours(g, avant, true, seaux);
+}
+
 // The (ball, square) pairs the relaxed game reaches from the start: only from those can a real
 // game cross a gem.
 std::vector<bool> PairesAtteignables(const Plateau& p) {
@@ -216,10 +229,11 @@ std::vector<int> Relaxation::Eparpillees(const Plateau& p, int nombre) const {
 bool Relaxation::CalculeDistances(const Plateau& p, const Arret& arret) {
     distances_.assign(std::size_t(NbCases) * NbCases * nbZelmites_, Infini);
     apresDeplacement_.assign(std::size_t(NbCases) * NbCases * nbSuivies_, Infini);
+    apresDeuxDeplacements_.assign(apresDeplacement_.size(), Infini);
     if (nbZelmites_ == 0)
         return true;
     const GrapheInverse g = Inverse(p, atteignables_);
-    std::vector<uint8_t> dist(NbCases * NbCases * 2), deplace(dist.size());
+    std::vector<uint8_t> dist(NbCases * NbCases * 2), deplace(dist.size()), deux(dist.size());
     std::vector<std::vector<uint32_t>> seaux(Infini);
     for (int z = 0; z < nbZelmites_; ++z) {
         if (Arrete(arret))
@@ -251,18 +265,15 @@ bool Relaxation::CalculeDistances(const Plateau& p, const Arret& arret) {
             continue;
         // The same once the square has moved at least once: a square move, then the distance;
         // before it only ball moves, whose crossings do not count yet.
-        std::fill(deplace.begin(), deplace.end(), Infini);
-        for (uint32_t m = 0; m < dist.size(); ++m)
-            for (uint32_t e = g.carre.debut[m]; e < g.carre.debut[m + 1]; ++e) {
-                const uint32_t n = g.carre.sources[e];
-                deplace[n] =
-                    std::min(deplace[n], Somme(uint8_t(GrapheInverse::CoutCarre(n)), dist[m]));
-            }
-        Rebours(g, deplace, true, seaux);
+        AvantUnDeplacement(g, dist, deplace, seaux);
+        // And once it has moved at least twice.
+        AvantUnDeplacement(g, deplace, deux, seaux);
         for (int b = 0; b < NbCases; ++b)
-            for (int s = 0; s < NbCases; ++s)
-                apresDeplacement_[(std::size_t(b) * NbCases + s) * nbSuivies_ + place] =
-                    deplace[Noeud(b, s, 1)];
+            for (int s = 0; s < NbCases; ++s) {
+                const std::size_t i = (std::size_t(b) * NbCases + s) * nbSuivies_ + place;
+                apresDeplacement_[i] = deplace[Noeud(b, s, 1)];
+                apresDeuxDeplacements_[i] = deux[Noeud(b, s, 1)];
+            }
     }
     return true;
 }
@@ -303,6 +314,7 @@ void Relaxation::Precharge(int boule, int carre, const uint64_t* cle, int nbMots
     const std::size_t paire = std::size_t(boule) * NbCases + carre;
     __builtin_prefetch(&distances_[paire * nbZelmites_]);
     __builtin_prefetch(LigneApresDeplacement(boule, carre));
+    __builtin_prefetch(LigneApresDeuxDeplacements(boule, carre));
     const Ensembles e = EnsemblesRestants(cle, nbMots);
     for (std::size_t c = 0; c < chainesCarre_.size(); ++c)
         chainesCarre_[c]->Precharge(boule, carre, e.carre[c]);
@@ -324,8 +336,9 @@ int Relaxation::Estime(int boule, int carre, const uint64_t* cle, int nbMots) co
     const Ensembles e = EnsemblesRestants(cle, nbMots);
     int suivie = 0;
     for (std::size_t k = 0; k < chainesCarre_.size(); ++k)
-        suivie = std::max(suivie, chainesCarre_[k]->Borne(boule, carre, e.carre[k],
-                                                          LigneApresDeplacement(boule, carre)));
+        suivie = std::max(suivie, chainesCarre_[k]->Borne(
+                                      boule, carre, e.carre[k], LigneApresDeplacement(boule, carre),
+                                      LigneApresDeuxDeplacements(boule, carre)));
     return std::max(plusLoin, suivie);
 }
 

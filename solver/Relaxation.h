@@ -38,6 +38,13 @@ class Relaxation {
     uint8_t DistanceApresDeplacement(int z, int boule, int carre) const {
         return LigneApresDeplacement(boule, carre)[placeApres_[z]];
     }
+    // The same when the square must move at least twice.
+    uint8_t DistanceApresDeuxDeplacements(int z, int boule, int carre) const {
+        return LigneApresDeuxDeplacements(boule, carre)[placeApres_[z]];
+    }
+    const uint8_t* LigneApresDeuxDeplacements(int boule, int carre) const {
+        return &apresDeuxDeplacements_[(std::size_t(boule) * NbCases + carre) * nbSuivies_];
+    }
     const uint8_t* LigneApresDeplacement(int boule, int carre) const {
         return &apresDeplacement_[(std::size_t(boule) * NbCases + carre) * nbSuivies_];
     }
@@ -78,7 +85,8 @@ class Relaxation {
     std::vector<std::vector<int8_t>> rangsCarre_; // per chain: gem -> its place, -1 outside
     std::vector<int> placeApres_;                 // gem -> its place in apresDeplacement_, or -1
     int nbSuivies_ = 0;
-    std::vector<uint8_t> apresDeplacement_; // [boule][carre][place]
+    std::vector<uint8_t> apresDeplacement_;      // [boule][carre][place]
+    std::vector<uint8_t> apresDeuxDeplacements_; // [boule][carre][place]
     // The subsets of each group of eight gems, [group][the group's byte of the key]: the key's
     // gem bits start on a byte boundary, so a state's subsets take one lookup per eight gems.
     std::vector<std::array<Ensembles, 256>> octets_;

@@ -1,7 +1,9 @@
 #include "Graphismes.h"
 
+#include "Bitmap24.h"
 #include "Erreur.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
@@ -78,9 +80,14 @@ QImage AHauteResolution(const QImage& bitmap, const QString& dossierJeu, const Q
 QImage ImageBitmap(const QString& dossierJeu, const QString& nom, char terminaison,
                    bool transparent, double ratio) {
     const QString relatif = QString(DossierGraphismes) + "/" + nom + terminaison + ".bmp";
+    // Read whole when it may be one of the game's own bitmaps: a background is about 1 MB.
+    constexpr qint64 TailleLueEntiere = 64 << 20;
+    QFile fichier(dossierJeu + "/" + relatif);
     QImage image;
-    if (!image.load(dossierJeu + "/" + relatif)) {
-        const bool existe = QFileInfo::exists(dossierJeu + "/" + relatif);
+    if (fichier.open(QIODevice::ReadOnly) && fichier.size() <= TailleLueEntiere)
+        image = LitBitmap24(fichier.readAll());
+    if (image.isNull() && !image.load(fichier.fileName())) {
+        const bool existe = QFileInfo::exists(fichier.fileName());
         throw ErreurES(existe ? FichierEndommage : FichierIntrouvable,
                        existe ? "image illisible" : "fichier introuvable", relatif.toStdString());
     }

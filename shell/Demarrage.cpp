@@ -42,7 +42,8 @@ void TMainForm::Demarrage() {
         if (o.ChoixMusique == MusiqueOff)
             MusOff->trigger();
         NommeGraphisme();
-        LitImagesEnFond();
+        graphismeEnLecture_ = std::async(std::launch::async, LitGraphisme, DossierDonnees_,
+                                         NomGraphisme, peintre_->Ratio());
         FichierExist();
         jeu_.Arrete();
         // The music chosen becomes current now and starts once the audio device is open.
@@ -54,20 +55,6 @@ void TMainForm::Demarrage() {
     } catch (const std::exception&) {
         erreurDemarrage_ = std::current_exception();
     }
-}
-
-// One worker reads the graphics set's pictures, which the window waits for as it shows, then the
-// title picture, which the title window takes after it.
-void TMainForm::LitImagesEnFond() {
-    std::promise<ImagesGraphisme> graphisme;
-    graphismeEnLecture_ = graphisme.get_future();
-    titreEnLecture_ =
-        std::async(std::launch::async,
-                   [graphisme = std::move(graphisme), dossier = DossierDonnees_, nom = NomGraphisme,
-                    ratio = peintre_->Ratio(), titre = delais_.titreMs > 0]() mutable {
-                       graphisme.set_value(LitGraphisme(dossier, nom, ratio));
-                       return titre ? LitImageTitre() : QImage();
-                   });
 }
 
 // The graphics set's pictures, once the worker has read them, become the tiles and the board's

@@ -15,6 +15,7 @@
 #include "PeintrePlateau.h"
 #include "RotDeGorbul.h"
 #include "Texte.h"
+#include "Titre.h"
 #include "VuePlateau.h"
 
 #include <QAction>
@@ -89,6 +90,8 @@ void TMainForm::showEvent(QShowEvent* e) {
     QMainWindow::showEvent(e);
     if (!Active_) {
         Active_ = true;
+        if (delais_.titreMs > 0)
+            titreEnLecture_ = std::async(std::launch::async, LitImageTitre);
         // Placed before it maps, so that what start-up says comes centred over it.
         const QRect ecran = screen()->geometry();
         if (JugeEcran(ecran.width(), ecran.height()) == VerdictEcran::Normal)
@@ -269,14 +272,14 @@ TEditeur& TMainForm::Editeur() {
 
 // The editor's views, entered from the game (its countdown paused) and from the test.
 void TMainForm::EditeurSBClick() {
-    Editeur();
+    TEditeur& editeur = Editeur(); // built before its menus go up
     // The countdown pauses: it resumes on the return only if it was running now.
     compteEnCours_ = CompteEnCours();
     SuspendCompte();
     NiveauJeuModifie = false;
     effacesDuJeu_.clear();
     MontreVueEditeur();
-    Editeur().EditeurSBClick();
+    editeur.EditeurSBClick();
 }
 
 void TMainForm::MontreVueEditeur() {

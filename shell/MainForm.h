@@ -176,7 +176,6 @@ class TMainForm : public QMainWindow, private HoteLecteur, private HoteEditeur {
     void ConstruitControles();
     void ConstruitMenus();
     void Demarrage();
-    void LitImagesEnFond();
     void InstalleGraphismeDeDemarrage();
     void PremierAffichage();
     bool Arret();
@@ -206,8 +205,8 @@ class TMainForm : public QMainWindow, private HoteLecteur, private HoteEditeur {
     RechercheGraph Recherche;
     uint8_t rangSon_ = 0;
     bool sonDeDemarrage_ = false; // played once the audio device has opened
-    // Decoded on a worker during start-up: the graphics set's pictures, then the title picture
-    // (its future, the worker's own, waits for it when the window goes).
+    // Decoded on workers during start-up: the graphics set's pictures while the window is built,
+    // the title picture while it maps and paints.
     std::future<ImagesGraphisme> graphismeEnLecture_;
     std::future<QImage> titreEnLecture_;
     std::exception_ptr erreurDemarrage_; // shown once the window is on the screen

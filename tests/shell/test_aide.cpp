@@ -1,5 +1,6 @@
 // The player's help through the window: the counter, the optimum, the hint by its shortcut, the
 // dead end with its way back, redo, and the option kept in the player's folder.
+#include "../editor/SessionEditeur.h"
 #include "Controles.h"
 #include "Fixture.h"
 #include "MainForm.h"
@@ -109,6 +110,23 @@ class TestAide : public QObject {
         QCOMPARE(Texte(*f, "CoupsLabel"), QString("Coups : 3"));
         QVERIFY(Texte(*f, "AideLabel").isEmpty());
         QVERIFY(!revenir->isVisible());
+    }
+
+    // Turned on before the editor was ever opened (the window builds it then): the editor's level
+    // test signals the dead end too.
+    void impasseAuTestDeLEditeur() {
+        DossierJeu d;
+        d.Ensemble("PIEGE", {Piege});
+        Session s(d);
+        Action(*s.f, "ImpassesM")->trigger();
+        Bouton(*s.f, "EditeurSB")->click();
+        s.Ouvre(0, "MDP");
+        s.Numero(1);
+        Action(*s.f, "Testerniv")->trigger();
+        QCOMPARE(s.f->VueCourante(), TMainForm::Vue::Test);
+        for (Qt::Key k : {Qt::Key_Space, Qt::Key_Left, Qt::Key_Space, Qt::Key_Left})
+            QTest::keyClick(s.f.get(), k);
+        QTRY_COMPARE(Texte(*s.f, "AideLabel"), QString("Plus de solution depuis le coup 3."));
     }
 
     // The option is kept in its own small file; options.dat keeps its 268 bytes.

@@ -1,29 +1,16 @@
 #include "VerificationEnFond.h"
 
+#include "FilEnRetrait.h"
+
 #include <QCoreApplication>
 #include <QEvent>
 #include <QEventLoop>
 #include <QThread>
 #include <exception>
 
-#ifdef __linux__
-#include <sys/resource.h>
-#include <unistd.h>
-#endif
-
 namespace zorvane {
 
 namespace {
-
-// Called on a solving thread: it gives way to the window's thread, which then gets a processor as
-// soon as an event wakes it instead of waiting for the solver's time slice. The solver's bounds
-// are in its own processor time: a check answers the same, only later on a busy machine. (Qt's
-// thread priorities change nothing under Linux's default scheduling; a thread's nice value does.)
-void CedeALaFenetre() {
-#ifdef __linux__
-    ::setpriority(PRIO_PROCESS, id_t(::gettid()), 10);
-#endif
-}
 
 // Swallows the user's input while it lives, as a modal dialog would, without showing one.
 class SaisieRetenue : public QObject {
@@ -72,7 +59,7 @@ void SansBloquer(const std::function<void()>& travail) {
 }
 
 ResultatSolveur ResousEnRetrait(const TNiveau& n, const OptionsSolveur& o) {
-    CedeALaFenetre();
+    MetLeFilEnRetrait();
     try {
         return Resous(n, o);
     } catch (const std::exception&) { // incomplete or out of memory: nothing known

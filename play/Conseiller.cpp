@@ -1,5 +1,6 @@
 #include "Conseiller.h"
 
+#include "FilEnRetrait.h"
 #include "Solveur.h"
 
 #include <chrono>
@@ -45,7 +46,10 @@ uint64_t TConseiller::Demande(const TNiveau& depart, std::vector<TPositionJeu> c
     reponse_.reset();
     annulation_ = true; // the question in progress, if any, is of no use any more
     if (!fil_.joinable())
-        fil_ = std::thread([this] { Boucle(); });
+        fil_ = std::thread([this] {
+            MetLeFilEnRetrait(); // the slides' frames come first
+            Boucle();
+        });
     reveilFil_.notify_one();
     return derniere_;
 }

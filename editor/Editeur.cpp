@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QWidget>
 #include <iostream>
+#include <utility>
 
 namespace zorvane {
 
@@ -30,11 +31,14 @@ TEditeur::TEditeur(HoteEditeur& hote, const PlaceEditeur& place)
             });
     connect(verification_, &TVerificationEnFond::Terminee, this,
             [this](const TNiveau& n, const ResultatSolveur& r) {
-                // The answer may offer its solution to the set's files: not during a write.
-                if (ecriture_)
-                    reponseRetenue_ = std::make_unique<std::pair<TNiveau, ResultatSolveur>>(n, r);
-                else
-                    ReponseVerification(n, r);
+                // The answer may offer its solution to the set's files: not in the middle of a
+                // command. It is delivered after it, unless the check was cancelled meanwhile.
+                const auto reponse = [this, n, r] {
+                    if (enVerification_)
+                        ReponseVerification(n, r);
+                };
+                if (!ApresLaCommande(reponse))
+                    reponse();
             });
     modele_->SurChangement = [this] { ModeleChange(); };
     EcouteLeTest();
@@ -121,26 +125,24 @@ void TEditeur::ModeleChange() {
     }
 }
 
-void TEditeur::EcritSansBloquer(const std::function<void()>& ecriture) {
+void TEditeur::Attend(const std::function<void()>& travail) {
     struct Fin {
         TEditeur& e;
         ~Fin() {
-            e.ecriture_ = false;
-            if (!e.reponseRetenue_)
-                return;
-            // Delivered as it would have been, unless the check was cancelled meanwhile.
-            QMetaObject::invokeMethod(
-                &e,
-                [&e = e, r = *e.reponseRetenue_] {
-                    if (e.enVerification_)
-                        e.ReponseVerification(r.first, r.second);
-                },
-                Qt::QueuedConnection);
-            e.reponseRetenue_.reset();
+            e.commandeEnAttente_ = false;
+            for (auto& plusTard : std::exchange(e.apresLaCommande_, {}))
+                QMetaObject::invokeMethod(&e, std::move(plusTard), Qt::QueuedConnection);
         }
     } fin{*this};
-    ecriture_ = true;
-    SansBloquer(ecriture);
+    commandeEnAttente_ = true;
+    SansBloquer(travail);
+}
+
+bool TEditeur::ApresLaCommande(std::function<void()> plusTard) {
+    if (!commandeEnAttente_)
+        return false;
+    apresLaCommande_.push_back(std::move(plusTard));
+    return true;
 }
 
 void TEditeur::EditeurSBClick() {
@@ -161,19 +163,12 @@ void TEditeur::RetourMainMenuClick() {
 }
 
 void TEditeur::Quitte() {
-    // Closed while a command writes the set: that command ends once the window has closed, its
-    // change made; a question or a second write of the same set must not come in between.
-    if (ecriture_)
-        return;
     EnregistrerNiv(false);
 }
 
 // The game is stopped from outside: the open level is saved without a question when it can be,
 // and a set left without levels goes, as when the editor is left; a failure is only logged.
 void TEditeur::QuitteSansQuestion() {
-    // As when closed by the player during a write (Quitte).
-    if (ecriture_)
-        return;
     try {
         if (modele_->Enregistrable())
             Onenregistre();

@@ -117,7 +117,7 @@ void TEditeur::DeplacerClick() {
         if (numero.exec() != QDialog::Accepted)
             return;
         const int32_t de = modele_->Niveau().Numero, vers = numero.NumeroChoisi;
-        EcritSansBloquer([jeu = hote_.Jeu(), ensemble = modele_->Ensemble(), de, vers] {
+        Attend([jeu = hote_.Jeu(), ensemble = modele_->Ensemble(), de, vers] {
             DeplaceNiveau(jeu, ensemble, de, vers);
         });
         hote_.NiveauDeplace(modele_->Ensemble(), de, vers);
@@ -131,8 +131,8 @@ void TEditeur::DeplacerClick() {
 void TEditeur::AvertitSiDoublon() {
     int32_t doublon = 0;
     // Every level of the set is read: on a worker, for a big set.
-    SansBloquer([&doublon, jeu = hote_.Jeu(), ouvert = modele_->Niveau(),
-                 nombre = modele_->NombreNiveaux()] {
+    Attend([&doublon, jeu = hote_.Jeu(), ouvert = modele_->Niveau(),
+            nombre = modele_->NombreNiveaux()] {
         TNiveau autre;
         autre.NomFichier = ouvert.NomFichier;
         for (int32_t numero = 1; numero <= nombre && doublon == 0; ++numero) {
@@ -186,7 +186,7 @@ void TEditeur::EffaceNivClick() {
         }
         const bool oui = Confirmation(fenetre_, "Êtes-vous sûr de vouloir supprimer ce niveau ?");
         if (oui) {
-            EcritSansBloquer([jeu = hote_.Jeu(), brouillon] { SupprimeNiveau(jeu, brouillon); });
+            Attend([jeu = hote_.Jeu(), brouillon] { SupprimeNiveau(jeu, brouillon); });
             hote_.NiveauEfface(brouillon.NomFichier, choisi); // the game keeps to its level
             // The open level is never saved over another level: after an earlier level it moves
             // down one number; erased itself, it becomes a new level.
@@ -216,7 +216,7 @@ void TEditeur::SaveLevSBClick() {
 
 void TEditeur::Onenregistre() {
     const TNiveau& n = modele_->Niveau();
-    EcritSansBloquer([jeu = hote_.Jeu(), n, existant = modele_->Existant()] {
+    Attend([jeu = hote_.Jeu(), n, existant = modele_->Existant()] {
         EnregistreNiveau(jeu, n, existant);
     });
     modele_->Enregistre();

@@ -71,17 +71,15 @@ void SansBloquer(const std::function<void()>& travail) {
         std::rethrow_exception(erreur);
 }
 
-ResultatSolveur ResousSansBloquer(const TNiveau& n, const OptionsSolveur& o) {
-    ResultatSolveur r;
-    SansBloquer([&] {
-        CedeALaFenetre();
-        try {
-            r = Resous(n, o);
-        } catch (const std::exception&) { // incomplete or out of memory: nothing known
-            r.verdict = VerdictSolveur::Abandon;
-        }
-    });
-    return r;
+ResultatSolveur ResousEnRetrait(const TNiveau& n, const OptionsSolveur& o) {
+    CedeALaFenetre();
+    try {
+        return Resous(n, o);
+    } catch (const std::exception&) { // incomplete or out of memory: nothing known
+        ResultatSolveur r;
+        r.verdict = VerdictSolveur::Abandon;
+        return r;
+    }
 }
 
 TVerificationEnFond::TVerificationEnFond(QObject* parent) : QObject(parent) {
@@ -122,13 +120,7 @@ void TVerificationEnFond::Lance(const TNiveau& n) {
             Qt::QueuedConnection);
     };
     QThread* fil = QThread::create([this, n, o, tache] {
-        CedeALaFenetre();
-        ResultatSolveur r;
-        try {
-            r = Resous(n, o);
-        } catch (const std::exception&) { // out of memory: given up where it stood
-            r.verdict = VerdictSolveur::Abandon;
-        }
+        const ResultatSolveur r = ResousEnRetrait(n, o);
         QMetaObject::invokeMethod(
             this,
             [this, tache, n, r] {

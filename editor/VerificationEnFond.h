@@ -50,7 +50,8 @@ class TVerificationEnFond : public QObject {
 // thrown again here. For work a command needs done before it goes on
 // and that may take long: a short check, a write whose syncs wait for a busy disk.
 void SansBloquer(const std::function<void()>& travail);
-// Solves `n` that way.
-ResultatSolveur ResousSansBloquer(const TNiveau& n, const OptionsSolveur& o);
+// Solves `n` on the calling thread, a worker, which gives way to the window's thread first; an
+// incomplete search or a lack of memory is given up (VerdictSolveur::Abandon).
+ResultatSolveur ResousEnRetrait(const TNiveau& n, const OptionsSolveur& o);
 
 } // namespace zorvane

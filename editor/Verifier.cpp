@@ -115,8 +115,8 @@ void TEditeur::OffreOptimum() {
     if (!r || r->verdict != VerdictSolveur::Resolu || r->coups.empty())
         return;
     const TNiveau& n = modele_->Niveau();
-    EcritSansBloquer([jeu = hote_.Jeu(), j = JournalDesCoups(r->coups, n.NomFichier),
-                      numero = n.Numero]() mutable { OffreSolution(jeu, j, numero); });
+    Attend([jeu = hote_.Jeu(), j = JournalDesCoups(r->coups, n.NomFichier),
+            numero = n.Numero]() mutable { OffreSolution(jeu, j, numero); });
     LitSolution();
     CompteOuvert();
 }
@@ -169,7 +169,9 @@ bool TEditeur::AccepteSansSolution() {
         // check offers its optimum to the index), on a worker so that the window stays drawn.
         OptionsSolveur o = verification_->Options;
         o.dureeMax = std::chrono::seconds(1);
-        insoluble = ResousSansBloquer(modele_->Niveau(), o).verdict == VerdictSolveur::Insoluble;
+        Attend([&, n = modele_->Niveau()] {
+            insoluble = ResousEnRetrait(n, o).verdict == VerdictSolveur::Insoluble;
+        });
     }
     return !insoluble ||
            ConfirmationNonParDefaut(

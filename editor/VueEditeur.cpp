@@ -171,8 +171,8 @@ void TVueEditeur::ConstruitMenus() {
     EnregistrerM = Action(this, "EnregistrerM", "E&nregistrer le niveau");
     EnregistrerM->setShortcut(QKeySequence::Save);
     DupliquerNiv = Action(this, "DupliquerNiv", "D&upliquer le niveau");
-    DeplacerNiv = Action(this, "DeplacerNiv", "Dé&placer le niveau...");
-    TesterCeNiv = Action(this, "TesterCeNiv", "Tester &ce niveau");
+    DeplacerNiv = Action(this, "DeplacerNiv", "Dép&lacer le niveau...");
+    TesterCeNiv = Action(this, "TesterCeNiv", "Tester ce nive&au");
     TesterCeNiv->setShortcut(Qt::Key_F8);
     VoirSolution = Action(this, "VoirSolution", "Voir la s&olution enregistrée");
     NiveauxMenu->addActions({Creerniv, ModifNiveau, EffaceNiv});

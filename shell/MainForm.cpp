@@ -141,6 +141,12 @@ bool TMainForm::event(QEvent* e) {
 }
 
 void TMainForm::closeEvent(QCloseEvent* e) {
+    // An editor's command halfway (writing the set, checking the level): the window closes once
+    // it has ended, with the questions a close asks then.
+    if (Vue_ == Vue::Editeur && Editeur().ApresLaCommande([this] { close(); })) {
+        e->ignore();
+        return;
+    }
     AcheveGlissements();
     bool ferme = true;
     Commande(this, [&] { ferme = Arret(); });

@@ -1,6 +1,7 @@
 #include "Signaux.h"
 
 #include "Audio.h"
+#include "Editeur.h"
 #include "MainForm.h"
 
 #include <QApplication>
@@ -53,6 +54,9 @@ void Arrete() {
 void TMainForm::ArreteDeLExterieur() {
     ArretExterieur_ = true;
     AnnuleDialogues();
+    // An editor's command halfway ends first: its change is made whole, then the game stops.
+    if (Vue_ == Vue::Editeur && Editeur().ApresLaCommande([this] { ArreteDeLExterieur(); }))
+        return;
     close();
     QCoreApplication::quit(); // also ends the loops of dialogs that were open
 }

@@ -11,6 +11,7 @@
 #include <QObject>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QAction;
 
@@ -33,6 +34,10 @@ class TEditeur : public QObject {
     // throws, and the window stays open.
     void Quitte();
     void QuitteSansQuestion(); // the same, the game stopped from outside: nothing asked
+    // While a command waits for its work off the window's thread (a write of the set, a short
+    // check), keeps `plusTard` for when the command has ended, and returns true: a close must
+    // not come in between its steps. Otherwise returns false.
+    bool ApresLaCommande(std::function<void()> plusTard);
 
     // ---- The test view's keys, from the window
     void KeyDownTest(uint16_t code);
@@ -69,9 +74,10 @@ class TEditeur : public QObject {
     void VoirSolutionClick();
     void LitSolution();      // the open level's stored solution, read again into the model
     void AvertitSiDoublon(); // names a level of the set that the open level repeats
-    // Runs a write of the set's files on a worker, the window served meanwhile: its syncs may
-    // wait long for a busy disk. A check's answer that comes meanwhile waits for its end.
-    void EcritSansBloquer(const std::function<void()>& ecriture);
+    // Runs a command's work on a worker and waits for it with the window served (a write whose
+    // syncs may wait for a busy disk, a read of every level, a short check). What would come in
+    // between the command's steps meanwhile (a check's answer, a close) waits for its end.
+    void Attend(const std::function<void()>& travail);
 
     // ---- Sets (Ensembles.cpp)
     void CreerEnsSBClick();
@@ -114,8 +120,8 @@ class TEditeur : public QObject {
     // that painting is saved.
     std::unique_ptr<TNiveau> enVerification_;
     std::unique_ptr<std::pair<TNiveau, ResultatSolveur>> reponse_;
-    bool ecriture_ = false; // a write of the set's files is under way
-    std::unique_ptr<std::pair<TNiveau, ResultatSolveur>> reponseRetenue_; // during that write
+    bool commandeEnAttente_ = false;                     // a command is in Attend
+    std::vector<std::function<void()>> apresLaCommande_; // what waits for its end
     TControleurJeu test_;             // the level under test, read from the level file
     EcouteurParFonctions ecouteTest_; // what the test's moves mean to the editor
     std::string ensembleTeste_;       // the set whose solution files receive the test's moves

@@ -7,6 +7,7 @@
 #include "VerificationEnFond.h"
 
 #include <QSignalSpy>
+#include <QTimer>
 
 using namespace zorvane;
 using namespace zorvane::test;
@@ -121,6 +122,48 @@ class TestAbandons : public QObject {
         QCOMPARE(question, QString("Vous n'avez pas sauvegarder ce niveau. Voulez-vous "
                                    "l'enregistrer ?"));
         QCOMPARE(NumeroNiveau(s.Niveau()), 3);
+        QCOMPARE(LitCase(LuSurDisque(d, "CINQ", 4), 8, 8), CaseMur);
+    }
+
+    // The window closed, or the game stopped from outside, while an erase writes the set: the
+    // close waits for the write, then goes as it would at any other moment, so the open level's
+    // unsaved change is offered (or, stopped from outside, saved) at its new number.
+    void fermeturePendantUneEcriture_data() {
+        QTest::addColumn<bool>("exterieur");
+        QTest::newRow("fenêtre fermée") << false;
+        QTest::newRow("arrêt de l'extérieur") << true;
+    }
+    void fermeturePendantUneEcriture() {
+        QFETCH(bool, exterieur);
+        DossierJeu d;
+        d.Ensemble("CINQ", std::vector<std::vector<std::string>>(5, {"o.*", "", "x"}));
+        Session s(d);
+        s.OuvreNiveau(5);
+        s.Peint(3, {{8, 8}});
+        QString question;
+        QuandDialogue([&](QWidget* numero) {
+            QuandDialogue([&](QWidget* confirmation) {
+                // Its first moment comes once the erase waits for its write.
+                QTimer::singleShot(0, s.f.get(), [&] {
+                    if (exterieur) {
+                        s.f->ArreteDeLExterieur();
+                    } else {
+                        RepondMessage("Oui", &question);
+                        s.f->close();
+                    }
+                });
+                Clique(confirmation, "Oui");
+            });
+            QTest::keyClicks(numero->findChild<QLineEdit*>("Edit"), "2");
+            Clique(numero, "Ok");
+        });
+        MessagesPendant([&] {
+            Action(*s.f, "EffaceNiv")->trigger();
+            QTRY_VERIFY(!s.f->isVisible());
+        });
+        QCOMPARE(question, exterieur ? QString()
+                                     : QString("Vous n'avez pas sauvegarder ce niveau. Voulez-vous "
+                                               "l'enregistrer ?"));
         QCOMPARE(LitCase(LuSurDisque(d, "CINQ", 4), 8, 8), CaseMur);
     }
 

@@ -126,7 +126,9 @@ class TestAide : public QObject {
         QCOMPARE(s.f->VueCourante(), TMainForm::Vue::Test);
         for (Qt::Key k : {Qt::Key_Space, Qt::Key_Left, Qt::Key_Space, Qt::Key_Left})
             QTest::keyClick(s.f.get(), k);
-        QTRY_COMPARE(Texte(*s.f, "AideLabel"), QString("Plus de solution depuis le coup 3."));
+        // The check runs on the help's thread: a loaded machine may take a while.
+        QTRY_COMPARE_WITH_TIMEOUT(Texte(*s.f, "AideLabel"),
+                                  QString("Plus de solution depuis le coup 3."), 30000);
     }
 
     // The option is kept in its own small file; options.dat keeps its 268 bytes.

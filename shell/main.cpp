@@ -45,10 +45,11 @@ void AccueilleLivres(const TDossiers& dossiers) {
         std::cerr << "Zorvane : " << e << std::endl;
 }
 
-// The system's font configuration, read on a worker while the folders, the lock and the window
-// are set up: the window's first layout needs fonts, and reading the configuration is the larger
-// part of the window's start. Two readings at once would be safe, only wasted: the window waits
-// for this one before it shows.
+// The system's font configuration, read on a worker while the window is built: the window's first
+// layout needs fonts, and reading the configuration is the larger part of the window's start.
+// Started once the toolkit has its X connection and the folder is held: alongside those it slowed
+// them more than it saved. Two readings at once would be safe, only wasted: the window waits for
+// this one before it shows.
 std::future<void> LitConfigurationDesPolices() {
 #ifdef ZV_AVEC_FONTCONFIG
     return std::async(std::launch::async, [] { FcInit(); });
@@ -75,7 +76,6 @@ int main(int argc, char* argv[]) {
     case TLigneDeCommande::Action::Jouer:
         break;
     }
-    auto polices = LitConfigurationDesPolices();
     TDossiers dossiers;
     std::string probleme;
     try {
@@ -107,6 +107,7 @@ int main(int argc, char* argv[]) {
         return ArretDemande() ? 0 : 1; // another game holds the folder
     if (ArretDemande())
         return 0; // stopped during a message about the folder's sets: the lock goes
+    auto polices = LitConfigurationDesPolices();
     AccueilleLivres(dossiers);
     TMainForm fenetre(Chemin(dossiers.Donnees), Chemin(dossiers.Joueur));
     FermeAuxSignaux(fenetre);

@@ -87,22 +87,9 @@ void TMainForm::PremierAffichage() {
     static bool premiere = true;
     if (VerifieEcran() && delais_.titreMs > 0 && premiere) {
         premiere = false;
-        MontreTitre();
+        const QImage image = titreEnLecture_.valid() ? titreEnLecture_.get() : LitImageTitre();
+        (new TTitre(this, delais_.titreMs, image))->show();
     }
-}
-
-// The title picture is decoded on a worker: the window's first moments never wait for it. The
-// title shows once it is ready, over a window still open.
-void TMainForm::MontreTitre() {
-    titreEnLecture_ = std::async(std::launch::async, [this] {
-        QMetaObject::invokeMethod(
-            this,
-            [this, image = LitImageTitre()] {
-                if (isVisible())
-                    (new TTitre(this, delais_.titreMs, image))->show();
-            },
-            Qt::QueuedConnection);
-    });
 }
 
 } // namespace zorvane

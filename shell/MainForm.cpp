@@ -71,9 +71,7 @@ TMainForm::TMainForm(const QString& donnees, const QString& joueur, const TDelai
 }
 
 TMainForm::~TMainForm() {
-    if (titreEnLecture_.valid())
-        titreEnLecture_.wait(); // its worker posts to this window
-    plateau_->Lache();          // the controllers it shows may go first
+    plateau_->Lache(); // the controllers it shows may go first
     // The music player goes before the audio device it plays on.
     delete musique_;
     musique_ = nullptr;
@@ -92,6 +90,8 @@ void TMainForm::showEvent(QShowEvent* e) {
     QMainWindow::showEvent(e);
     if (!Active_) {
         Active_ = true;
+        if (delais_.titreMs > 0)
+            titreEnLecture_ = std::async(std::launch::async, LitImageTitre);
         // Placed before it maps, so that what start-up says comes centred over it.
         const QRect ecran = screen()->geometry();
         if (JugeEcran(ecran.width(), ecran.height()) == VerdictEcran::Normal)

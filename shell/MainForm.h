@@ -178,7 +178,6 @@ class TMainForm : public QMainWindow, private HoteLecteur, private HoteEditeur {
     void Demarrage();
     void InstalleGraphismeDeDemarrage();
     void PremierAffichage();
-    void MontreTitre();
     bool Arret();
     bool VerifieEcran();
     bool RaccourciDuMenu(const QKeyEvent* e) const;
@@ -207,9 +206,9 @@ class TMainForm : public QMainWindow, private HoteLecteur, private HoteEditeur {
     uint8_t rangSon_ = 0;
     bool sonDeDemarrage_ = false; // played once the audio device has opened
     // Decoded on workers during start-up: the graphics set's pictures while the window is built,
-    // the title picture once it is on the screen.
+    // the title picture while it maps and paints.
     std::future<ImagesGraphisme> graphismeEnLecture_;
-    std::future<void> titreEnLecture_;
+    std::future<QImage> titreEnLecture_;
     std::exception_ptr erreurDemarrage_; // shown once the window is on the screen
     bool NiveauJeuModifie = false;
     std::unique_ptr<TAudio> audio_;

@@ -1,6 +1,7 @@
 // Figures of the game window: time from process start to the first painted window, peak
 // memory, CPU used while idle and during a 15-cell slide, and the time of a full board redraw.
 // Usage: zv_mesures GAME_FOLDER (a built game folder: its Graphics and options.dat are used).
+#include "CopieDossier.h"
 #include "Ensemble.h"
 #include "ImageWidget.h"
 #include "MainForm.h"
@@ -53,13 +54,11 @@ void Attends(int ms) {
     boucle.exec();
 }
 
-// A copy of the game folder with one level: the ball slides 15 cells to the right.
-void PrepareDossier(const QString& source, const QString& cible) {
-    for (const char* f : {"options.dat"})
-        QFile::copy(source + "/" + f, cible + "/" + f);
-    QDir().mkpath(cible + "/Graphics");
-    for (const QString& f : QDir(source + "/Graphics").entryList(QDir::Files))
-        QFile::copy(source + "/Graphics/" + f, cible + "/Graphics/" + f);
+// A copy of the game folder (its options, pictures and music) whose only set has one level: the
+// ball slides 15 cells to the right. With one set, a new game asks nothing.
+bool PrepareDossier(const QString& source, const QString& cible) {
+    if (!CopieDossier(source, cible) || !QDir(cible + "/niveaux").removeRecursively())
+        return false;
     QDir().mkpath(cible + "/niveaux");
     const fs::path jeu = cible.toStdString();
     TNiveau n;
@@ -73,6 +72,7 @@ void PrepareDossier(const QString& source, const QString& cible) {
     EcritNiveau(jeu, n);
     std::ofstream(cible.toStdString() + "/niveaux/MESURE.ind", std::ios::binary)
         .write("\0\0\0\0\0\0\0\0", 8);
+    return true;
 }
 
 } // namespace
@@ -84,7 +84,10 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     QTemporaryDir dossier;
-    PrepareDossier(argv[1], dossier.path());
+    if (!PrepareDossier(argv[1], dossier.path())) {
+        std::fprintf(stderr, "%s: cannot copy %s\n", argv[0], argv[1]);
+        return 1;
+    }
 
     TMainForm fenetre(dossier.path(), TDelais{.titreMs = 0});
     bool peint = false;

@@ -151,6 +151,7 @@ void TMainForm::closeEvent(QCloseEvent* e) {
     bool ferme = true;
     Commande(this, [&] { ferme = Arret(); });
     e->setAccepted(ferme);
+    fermee_ = ferme;
 }
 
 // The shut-down steps. Returns false when the save the player asked for failed, or when

@@ -63,6 +63,9 @@ class TMainForm : public QMainWindow, private HoteLecteur, private HoteEditeur {
     // `kill`): open dialogs are cancelled, the game in progress is not saved, the editor's open
     // level is saved when it can be, the options are written when they can be.
     void ArreteDeLExterieur();
+    // The window's close has been accepted: its shut-down steps, the farewell included, are
+    // over.
+    bool Fermee() const { return fermee_; }
 
     // ---- Views and keyboard
     enum class Vue { Jeu, Editeur, Test };
@@ -285,6 +288,7 @@ class TMainForm : public QMainWindow, private HoteLecteur, private HoteEditeur {
     bool Active_ = false;
     bool peinte_ = false;         // the window has been painted once: the audio opens then
     bool ArretExterieur_ = false; // the game is being stopped from outside: nothing is asked
+    bool fermee_ = false;         // the close was accepted
 };
 
 // The screen-size check: refuse below 800 x 600, keep an 800 x 600 screen maximised, and give

@@ -41,7 +41,7 @@ void AnnuleDialogues() {
 void Arrete() {
     Demande = true;
     // A window that has already closed (its farewell cut short) only lets the loop end.
-    if (Fenetre && Fenetre->isVisible()) {
+    if (Fenetre && !Fenetre->Fermee()) {
         Fenetre->ArreteDeLExterieur();
         return;
     }

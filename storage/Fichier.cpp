@@ -192,45 +192,39 @@ void FichierTemporaire::remplace() {
     }
 }
 
-void RetireOctets(const fs::path& jeu, const fs::path& relatif, uint64_t pos, uint64_t ecart,
-                  std::size_t tampon) {
-    Fichier f(jeu, relatif, Fichier::Mode::LectureEcriture);
+namespace {
+
+// Rewrites the file through a temporary file: its bytes before pos, then `bloc`, then its bytes
+// from pos + saute on. A range past the end is a damaged file, refused before anything is written.
+void Recompose(const fs::path& jeu, const fs::path& relatif, Fichier::Mode mode, uint64_t pos,
+               uint64_t saute, const void* bloc, std::size_t n, std::size_t tampon) {
+    Fichier f(jeu, relatif, mode);
     const uint64_t taille = f.taille();
-    if (pos > taille || ecart > taille - pos)
+    if (pos > taille || saute > taille - pos)
         throw ErreurES(FichierEndommage, "fichier endommagé (enregistrement hors du fichier)",
                        f.nom());
     FichierTemporaire nouveau(jeu, relatif);
     nouveau.recopie(f, 0, pos, tampon);
-    nouveau.recopie(f, pos + ecart, taille, tampon);
+    nouveau.ecrit(bloc, n);
+    nouveau.recopie(f, pos + saute, taille, tampon);
     nouveau.remplace();
+}
+
+} // namespace
+
+void RetireOctets(const fs::path& jeu, const fs::path& relatif, uint64_t pos, uint64_t ecart,
+                  std::size_t tampon) {
+    Recompose(jeu, relatif, Fichier::Mode::LectureEcriture, pos, ecart, nullptr, 0, tampon);
 }
 
 void InsereOctets(const fs::path& jeu, const fs::path& relatif, uint64_t pos, const void* bloc,
                   std::size_t n, std::size_t tampon) {
-    Fichier f(jeu, relatif, Fichier::Mode::LectureEcriture);
-    const uint64_t taille = f.taille();
-    if (pos > taille)
-        throw ErreurES(FichierEndommage, "fichier endommagé (enregistrement hors du fichier)",
-                       f.nom());
-    FichierTemporaire nouveau(jeu, relatif);
-    nouveau.recopie(f, 0, pos, tampon);
-    nouveau.ecrit(bloc, n);
-    nouveau.recopie(f, pos, taille, tampon);
-    nouveau.remplace();
+    Recompose(jeu, relatif, Fichier::Mode::LectureEcriture, pos, 0, bloc, n, tampon);
 }
 
 void RemplaceOctets(const fs::path& jeu, const fs::path& relatif, uint64_t pos, const void* bloc,
                     std::size_t n, std::size_t tampon) {
-    Fichier f(jeu, relatif, Fichier::Mode::Lecture);
-    const uint64_t taille = f.taille();
-    if (pos > taille || n > taille - pos)
-        throw ErreurES(FichierEndommage, "fichier endommagé (enregistrement hors du fichier)",
-                       f.nom());
-    FichierTemporaire nouveau(jeu, relatif);
-    nouveau.recopie(f, 0, pos, tampon);
-    nouveau.ecrit(bloc, n);
-    nouveau.recopie(f, pos + n, taille, tampon);
-    nouveau.remplace();
+    Recompose(jeu, relatif, Fichier::Mode::Lecture, pos, n, bloc, n, tampon);
 }
 
 void RemplaceFichier(const fs::path& jeu, const fs::path& relatif, const void* octets,

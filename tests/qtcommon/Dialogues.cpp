@@ -55,14 +55,23 @@ void RepondMessage(const QString& bouton, QString* texte) {
     });
 }
 
-QStringList MessagesPendant(const std::function<void()>& action) {
-    QStringList textes;
+void BoitesPendant(const std::function<void()>& action,
+                   const std::function<void(QMessageBox*)>& vue) {
     QTimer veille;
     veille.setInterval(5);
     QObject::connect(&veille, &QTimer::timeout, [&] {
         auto* boite = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!boite || !boite->isVisible())
-            return;
+        if (boite && boite->isVisible())
+            vue(boite);
+    });
+    veille.start();
+    action();
+    veille.stop();
+}
+
+QStringList MessagesPendant(const std::function<void()>& action) {
+    QStringList textes;
+    BoitesPendant(action, [&](QMessageBox* boite) {
         // Only the boxes with an OK button: questions are left to their own answers.
         for (QAbstractButton* b : boite->buttons())
             if (SansAccelerateur(b->text()) == "OK") {
@@ -71,9 +80,6 @@ QStringList MessagesPendant(const std::function<void()>& action) {
                 return;
             }
     });
-    veille.start();
-    action();
-    veille.stop();
     return textes;
 }
 

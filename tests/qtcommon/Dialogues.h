@@ -19,6 +19,11 @@ void QuandDialogue(std::function<void(QWidget*)> reponse, int essais = 200);
 // and records its text in *texte when given.
 void RepondMessage(const QString& bouton, QString* texte = nullptr);
 
+// Calls `vue` on each message box on the screen while `action` runs, every 5 ms until `vue`
+// answers it (a box left open is seen again).
+void BoitesPendant(const std::function<void()>& action,
+                   const std::function<void(QMessageBox*)>& vue);
+
 // Texts of the message boxes answered with OK while `action` runs (any number of them).
 QStringList MessagesPendant(const std::function<void()>& action);
 

@@ -35,22 +35,18 @@ struct Boite {
 // moment more, to see that no other follows).
 std::vector<Boite> BoitesAuDemarrage(TMainForm& f, std::size_t n) {
     std::vector<Boite> vues;
-    QTimer veille;
-    veille.setInterval(5);
-    QObject::connect(&veille, &QTimer::timeout, [&] {
-        auto* boite = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!boite || !boite->isVisible())
-            return;
-        vues.push_back(
-            {boite->text(), boite->frameGeometry(), f.isVisible(), !boite->windowIcon().isNull()});
-        Clique(boite, "OK");
-    });
-    veille.start();
-    f.show();
-    // The callers check how many boxes came: a wait that ends early is theirs to report.
-    (void)QTest::qWaitFor([&] { return vues.size() >= n; }, 10000);
-    QTest::qWait(200);
-    veille.stop();
+    BoitesPendant(
+        [&] {
+            f.show();
+            // The callers check how many boxes came: a wait that ends early is theirs to report.
+            (void)QTest::qWaitFor([&] { return vues.size() >= n; }, 10000);
+            QTest::qWait(200);
+        },
+        [&](QMessageBox* boite) {
+            vues.push_back({boite->text(), boite->frameGeometry(), f.isVisible(),
+                            !boite->windowIcon().isNull()});
+            Clique(boite, "OK");
+        });
     return vues;
 }
 

@@ -18,30 +18,25 @@ class Clair : public Graphisme {
     QString nom() const override { return "clair"; }
 
     QImage fond(int echelle) const override {
-        QImage image(Colonnes * Case * echelle, Lignes * Case * echelle, QImage::Format_RGB32);
         const QColor haut(238, 243, 249), bas(212, 222, 236);
-        for (int py = 0; py < image.height(); ++py) {
-            const QColor ligne = melange(haut, bas, double(py) / (image.height() - 1));
-            const double y = double(py) / echelle;
-            for (int px = 0; px < image.width(); ++px) {
-                const double x = double(px) / echelle;
-                const int cx = int(x) % Case, cy = int(y) % Case;
-                double d = (bruitFractal(x / 9.0, y / 9.0, 7, 3) - 0.5) * 5.0;
-                // Each cell is a slightly raised tile: a lit top-left edge, a shaded one
-                // opposite, and a faint joint between tiles.
-                if (cx == 0 || cy == 0)
-                    d += 9.0;
-                else if (cx == Case - 1 || cy == Case - 1)
-                    d -= 16.0;
-                else if (cx == 1 || cy == 1)
-                    d += 4.0;
-                else if (cx == Case - 2 || cy == Case - 2)
-                    d -= 5.0;
-                const auto v = [d](int c) { return std::clamp(int(c + d), 0, 255); };
-                image.setPixel(px, py, qRgb(v(ligne.red()), v(ligne.green()), v(ligne.blue())));
-            }
-        }
-        return image;
+        const double hauteur = Lignes * Case * echelle - 1;
+        return fondPixelParPixel(echelle, [&](int, int py, double x, double y) {
+            const QColor ligne = melange(haut, bas, double(py) / hauteur);
+            const int cx = int(x) % Case, cy = int(y) % Case;
+            double d = (bruitFractal(x / 9.0, y / 9.0, 7, 3) - 0.5) * 5.0;
+            // Each cell is a slightly raised tile: a lit top-left edge, a shaded one opposite,
+            // and a faint joint between tiles.
+            if (cx == 0 || cy == 0)
+                d += 9.0;
+            else if (cx == Case - 1 || cy == Case - 1)
+                d -= 16.0;
+            else if (cx == 1 || cy == 1)
+                d += 4.0;
+            else if (cx == Case - 2 || cy == Case - 2)
+                d -= 5.0;
+            const auto v = [d](int c) { return std::clamp(int(c + d), 0, 255); };
+            return qRgb(v(ligne.red()), v(ligne.green()), v(ligne.blue()));
+        });
     }
 
     void boule(QPainter& p) const override {

@@ -21,6 +21,17 @@ void pose(QPainter& p, const Graphisme& g, Peintre peintre, const QRectF& r) {
     p.restore();
 }
 
+QImage fondPixelParPixel(int echelle,
+                         const std::function<QRgb(int px, int py, double x, double y)>& couleur) {
+    QImage image(Colonnes * Case * echelle, Lignes * Case * echelle, QImage::Format_RGB32);
+    for (int py = 0; py < image.height(); ++py) {
+        const double y = double(py) / echelle;
+        for (int px = 0; px < image.width(); ++px)
+            image.setPixel(px, py, couleur(px, py, double(px) / echelle, y));
+    }
+    return image;
+}
+
 QImage tuile(const Graphisme& g, Peintre peintre, int taille) {
     QImage image = imageVide(taille, taille);
     QPainter p(&image);

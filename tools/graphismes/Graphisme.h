@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -41,6 +42,11 @@ using Peintre = void (Graphisme::*)(QPainter&) const;
 
 // One tile painted into the square r of a picture.
 void pose(QPainter& p, const Graphisme& g, Peintre peintre, const QRectF& r);
+
+// A board background of echelle x echelle pixels per board pixel, each pixel's colour computed
+// from its place in the picture (px, py) and on the board (x, y: px and py over echelle).
+QImage fondPixelParPixel(int echelle,
+                         const std::function<QRgb(int px, int py, double x, double y)>& couleur);
 
 // One tile painted at `taille` pixels, transparent where nothing is drawn.
 QImage tuile(const Graphisme& g, Peintre peintre, int taille = Case);

@@ -23,20 +23,14 @@ class Jardin : public Graphisme {
     QString nom() const override { return "jardin"; }
 
     QImage fond(int echelle) const override {
-        QImage image(Colonnes * Case * echelle, Lignes * Case * echelle, QImage::Format_RGB32);
-        for (int py = 0; py < image.height(); ++py) {
-            const double y = double(py) / echelle;
-            for (int px = 0; px < image.width(); ++px) {
-                const double x = double(px) / echelle;
-                // The mower leaves the cells in a checkerboard of two shades.
-                const bool tonte = (int(x) / Case + int(y) / Case) % 2 == 0;
-                double d = tonte ? 9.0 : -7.0;
-                d += (bruitFractal(x / 1.6, y / 6.0, 21, 3) - 0.5) * 42.0;
-                d += (bruitFractal(x / 40.0, y / 40.0, 22, 3) - 0.5) * 18.0;
-                image.setPixel(px, py,
-                               qRgb(borne(112 + d * 0.8), borne(172 + d), borne(70 + d * 0.5)));
-            }
-        }
+        QImage image = fondPixelParPixel(echelle, [](int, int, double x, double y) {
+            // The mower leaves the cells in a checkerboard of two shades.
+            const bool tonte = (int(x) / Case + int(y) / Case) % 2 == 0;
+            double d = tonte ? 9.0 : -7.0;
+            d += (bruitFractal(x / 1.6, y / 6.0, 21, 3) - 0.5) * 42.0;
+            d += (bruitFractal(x / 40.0, y / 40.0, 22, 3) - 0.5) * 18.0;
+            return qRgb(borne(112 + d * 0.8), borne(172 + d), borne(70 + d * 0.5));
+        });
         QPainter p(&image);
         prepare(p);
         p.scale(echelle, echelle);

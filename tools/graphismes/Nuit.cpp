@@ -19,30 +19,25 @@ class Nuit : public Graphisme {
     QString nom() const override { return "nuit"; }
 
     QImage fond(int echelle) const override {
-        QImage image(Colonnes * Case * echelle, Lignes * Case * echelle, QImage::Format_RGB32);
         const QColor haut(18, 22, 56), bas(8, 10, 30);
-        for (int py = 0; py < image.height(); ++py) {
-            const QColor ligne = melange(haut, bas, double(py) / (image.height() - 1));
-            const double y = double(py) / echelle;
-            for (int px = 0; px < image.width(); ++px) {
-                const double x = double(px) / echelle;
-                // Two veils of nebula, violet and teal, drifting across the sky.
-                const double violet = std::max(0.0, bruitFractal(x / 150.0, y / 150.0, 3, 5) - 0.5);
-                const double sarcelle =
-                    std::max(0.0, bruitFractal(x / 110.0, y / 110.0, 9, 5) - 0.55);
-                double r = ligne.red() + 120 * violet;
-                double v = ligne.green() + 25 * violet + 90 * sarcelle;
-                double b = ligne.blue() + 150 * violet + 100 * sarcelle;
-                const int cx = int(x) % Case, cy = int(y) % Case;
-                if (cx == 0 || cy == 0) {
-                    r += 10;
-                    v += 18;
-                    b += 40;
-                }
-                const auto c = [](double w) { return std::clamp(int(w), 0, 255); };
-                image.setPixel(px, py, qRgb(c(r), c(v), c(b)));
+        const double hauteur = Lignes * Case * echelle - 1;
+        QImage image = fondPixelParPixel(echelle, [&](int, int py, double x, double y) {
+            const QColor ligne = melange(haut, bas, double(py) / hauteur);
+            // Two veils of nebula, violet and teal, drifting across the sky.
+            const double violet = std::max(0.0, bruitFractal(x / 150.0, y / 150.0, 3, 5) - 0.5);
+            const double sarcelle = std::max(0.0, bruitFractal(x / 110.0, y / 110.0, 9, 5) - 0.55);
+            double r = ligne.red() + 120 * violet;
+            double v = ligne.green() + 25 * violet + 90 * sarcelle;
+            double b = ligne.blue() + 150 * violet + 100 * sarcelle;
+            const int cx = int(x) % Case, cy = int(y) % Case;
+            if (cx == 0 || cy == 0) {
+                r += 10;
+                v += 18;
+                b += 40;
             }
-        }
+            const auto c = [](double w) { return std::clamp(int(w), 0, 255); };
+            return qRgb(c(r), c(v), c(b));
+        });
         QPainter p(&image);
         prepare(p);
         p.scale(echelle, echelle);

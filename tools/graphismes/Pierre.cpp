@@ -34,32 +34,25 @@ class Pierre : public Graphisme {
     QString nom() const override { return "pierre"; }
 
     QImage fond(int echelle) const override {
-        QImage image(Colonnes * Case * echelle, Lignes * Case * echelle, QImage::Format_RGB32);
-        for (int py = 0; py < image.height(); ++py) {
-            const double y = double(py) / echelle;
-            for (int px = 0; px < image.width(); ++px) {
-                const double x = double(px) / echelle;
-                const int cx = int(x) % Case, cy = int(y) % Case;
-                const int dalle = (int(x) / Case) * 31 + (int(y) / Case);
-                // Each slab has its own shade, a mottled grain and chamfered, worn edges.
-                const double ton = (aleaPoint(dalle, 0, 5) - 0.5) * 16.0;
-                const double rouille = (aleaPoint(dalle, 1, 5) - 0.5) * 8.0;
-                double d = ton + (bruitFractal(x / 7.0, y / 7.0, 11, 4) - 0.5) * 30.0 +
-                           (aleaPoint(px, py, 12) - 0.5) * 7.0;
-                const int bord = std::min({cx, cy, Case - 1 - cx, Case - 1 - cy});
-                const double usure = bruitLisse(x / 3.0, y / 3.0, 13);
-                if (bord == 0 || (bord == 1 && usure > 0.55))
-                    d -= 58.0;
-                else if (cx <= 2 || cy <= 2)
-                    d += 12.0;
-                else if (cx >= Case - 3 || cy >= Case - 3)
-                    d -= 14.0;
-                const auto c = [](double w) { return std::clamp(int(w), 0, 255); };
-                image.setPixel(px, py,
-                               qRgb(c(190 + d + rouille), c(174 + d), c(148 + d - rouille)));
-            }
-        }
-        return image;
+        return fondPixelParPixel(echelle, [](int px, int py, double x, double y) {
+            const int cx = int(x) % Case, cy = int(y) % Case;
+            const int dalle = (int(x) / Case) * 31 + (int(y) / Case);
+            // Each slab has its own shade, a mottled grain and chamfered, worn edges.
+            const double ton = (aleaPoint(dalle, 0, 5) - 0.5) * 16.0;
+            const double rouille = (aleaPoint(dalle, 1, 5) - 0.5) * 8.0;
+            double d = ton + (bruitFractal(x / 7.0, y / 7.0, 11, 4) - 0.5) * 30.0 +
+                       (aleaPoint(px, py, 12) - 0.5) * 7.0;
+            const int bord = std::min({cx, cy, Case - 1 - cx, Case - 1 - cy});
+            const double usure = bruitLisse(x / 3.0, y / 3.0, 13);
+            if (bord == 0 || (bord == 1 && usure > 0.55))
+                d -= 58.0;
+            else if (cx <= 2 || cy <= 2)
+                d += 12.0;
+            else if (cx >= Case - 3 || cy >= Case - 3)
+                d -= 14.0;
+            const auto c = [](double w) { return std::clamp(int(w), 0, 255); };
+            return qRgb(c(190 + d + rouille), c(174 + d), c(148 + d - rouille));
+        });
     }
 
     void boule(QPainter& p) const override {

@@ -5,6 +5,7 @@
 
 #include "ListeAChoix.h"
 #include "Messages.h"
+#include "Polices.h"
 #include "Texte.h"
 
 #include <QDir>
@@ -24,9 +25,7 @@ TChoisiNiv::TChoisiNiv(const QString& dossierJeu, QWidget* parent)
     FileListBox1 = liste;
     FileListBox1->setObjectName("FileListBox1");
     FileListBox1->setGeometry(8, 8, largeur - 16, 209);
-    QFont police = FileListBox1->font();
-    police.setPixelSize(13);
-    FileListBox1->setFont(police);
+    FileListBox1->setFont(PoliceDesListes());
     FileListBox1->addItems(FichiersNiveaux(dossierJeu));
     if (FileListBox1->count() > 0)
         FileListBox1->setCurrentRow(0);
@@ -50,13 +49,13 @@ void TChoisiNiv::Choisit(int ligne) {
 
 QStringList FichiersNiveaux(const QString& dossierJeu) {
     QStringList fichiers;
-    // The set's files are opened under "<name>.niv": "<name>.NIV" is not one of them.
-    for (const QString& f :
-         QDir(dossierJeu + "/niveaux")
-             .entryList({"*.niv"}, QDir::Files | QDir::CaseSensitive, QDir::Name))
-        if (const std::optional<std::string> nom = Vers1252Exact(f.chopped(4));
-            nom && NomEnsembleValide(*nom))
-            fichiers << f;
+    // The set's files are opened under "<name>.niv": "<name>.NIV" is not one of them. A suffix
+    // compared here, not a name filter: the filter's pattern is compiled on every listing.
+    for (const QString& f : QDir(dossierJeu + "/niveaux").entryList(QDir::Files, QDir::Name))
+        if (f.endsWith(".niv", Qt::CaseSensitive))
+            if (const std::optional<std::string> nom = Vers1252Exact(f.chopped(4));
+                nom && NomEnsembleValide(*nom))
+                fichiers << f;
     return fichiers;
 }
 

@@ -1,6 +1,8 @@
 // A list box whose item is chosen by a double-click or by the Enter key.
 #pragma once
 
+#include "Polices.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QListWidget>
@@ -13,9 +15,7 @@ namespace zorvane {
 // wide enough for a window manager to show the whole caption, in bold, beside its icon and
 // whatever buttons it adds.
 inline int LargeurPourLeTitre(const QString& titre, int minimum) {
-    QFont gras = QApplication::font();
-    gras.setBold(true);
-    return std::max(minimum, QFontMetrics(gras).horizontalAdvance(titre) + 120);
+    return std::max(minimum, QFontMetrics(PoliceDesTitres()).horizontalAdvance(titre) + 120);
 }
 
 class ListeAChoix : public QListWidget {

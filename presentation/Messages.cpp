@@ -1,7 +1,9 @@
 #include "Messages.h"
 
+#include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStyle>
 
 namespace zorvane {
 
@@ -44,6 +46,15 @@ void Information(QWidget* parent, const QString& texte) {
 
 void Message(QWidget* parent, const QString& texte) {
     AvecOk(parent, QMessageBox::NoIcon, texte);
+}
+
+void PrepareIconesDesBoites() {
+    QStyle* style = QApplication::style();
+    const int taille = style->pixelMetric(QStyle::PM_MessageBoxIconSize);
+    for (const QStyle::StandardPixmap icone :
+         {QStyle::SP_MessageBoxQuestion, QStyle::SP_MessageBoxInformation,
+          QStyle::SP_MessageBoxCritical})
+        style->standardIcon(icone).pixmap(QSize(taille, taille), qApp->devicePixelRatio());
 }
 
 void AfficheErreur(QWidget* parent, const std::exception& e) {

@@ -14,6 +14,11 @@ void Erreur(QWidget* parent, const QString& texte);
 void Information(QWidget* parent, const QString& texte);
 void Message(QWidget* parent, const QString& texte); // a plain box without an icon
 
+// Finds the boxes' icons in the desktop's icon theme and draws them at their size. The first box
+// otherwise searches the theme's folders while it opens; the toolkit keeps what it found. On the
+// window's thread, at a quiet moment.
+void PrepareIconesDesBoites();
+
 // Shows an error raised by a command (the storage's French message, or any other failure).
 void AfficheErreur(QWidget* parent, const std::exception& e);
 

@@ -8,6 +8,7 @@
 #include "Messages.h"
 #include "PanneauAide.h"
 #include "PeintrePlateau.h"
+#include "Polices.h"
 #include "VuePlateau.h"
 
 #include <QAction>
@@ -71,11 +72,7 @@ void TMainForm::ConstruitControles() {
     Nomdujoueur->setObjectName("Nomdujoueur");
     Nomdujoueur->setGeometry(485, 15, 308, 18);
     Nomdujoueur->setAlignment(Qt::AlignCenter);
-    QFont nom("Times New Roman");
-    nom.setPixelSize(15);
-    nom.setBold(true);
-    nom.setItalic(true);
-    Nomdujoueur->setFont(nom);
+    Nomdujoueur->setFont(PoliceDuJoueur());
     Nomdujoueur->setStyleSheet("color: grey");
 
     MainPanel = new Panneau(client, Panneau::Releve, Panneau::Enfonce);

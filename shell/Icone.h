@@ -1,16 +1,27 @@
-// The game's icon on its windows. Decoding its large picture and sending it to the X server is
-// not free: it is given when the first window comes, the main window once painted, or a box
-// shown before it.
+// The game's icon on its windows. Every window the game opens sends its icon to the X server as it
+// is created, and decoding the large picture is not free either: the icon is given when the first
+// window comes (the main window once painted, or a box shown before it). The boxes and dialogs
+// carry a small copy, 16 KB sent for each; the main window, which task switchers show large, the
+// whole picture.
 #pragma once
 
 #include <QApplication>
 #include <QIcon>
+#include <QImage>
+#include <QPixmap>
+#include <QWidget>
 
 namespace zorvane {
 
-inline void DonneIcone() {
+inline void DonneIcone(QWidget* fenetrePrincipale = nullptr) {
+    if (!QApplication::windowIcon().isNull() && !fenetrePrincipale)
+        return;
+    const QImage image(":/images/icone.png");
     if (QApplication::windowIcon().isNull())
-        QApplication::setWindowIcon(QIcon(":/images/icone.png"));
+        QApplication::setWindowIcon(QPixmap::fromImage(
+            image.scaled(64, 64, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+    if (fenetrePrincipale)
+        fenetrePrincipale->setWindowIcon(QPixmap::fromImage(image));
 }
 
 } // namespace zorvane

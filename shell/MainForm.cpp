@@ -7,12 +7,14 @@
 #include "BarreMenus.h"
 #include "Editeur.h"
 #include "Erreur.h"
+#include "FilEnRetrait.h"
 #include "Icone.h"
 #include "ImageWidget.h"
 #include "Messages.h"
 #include "Musique.h"
 #include "Options.h"
 #include "PeintrePlateau.h"
+#include "Polices.h"
 #include "RotDeGorbul.h"
 #include "Texte.h"
 #include "Titre.h"
@@ -135,7 +137,13 @@ bool TMainForm::event(QEvent* e) {
         // The window is on the screen: the audio may take the processor now.
         peinte_ = true;
         QTimer::singleShot(0, this, [this] { OuvreAudio(); });
-        QTimer::singleShot(0, this, [] { DonneIcone(); });
+        QTimer::singleShot(0, this, [this] { DonneIcone(this); });
+        policesEnLecture_ = std::async(std::launch::async, [] {
+            MetLeFilEnRetrait();
+            PrechauffePolices();
+        });
+        // While the title shows: the window's thread has nothing else to do then.
+        QTimer::singleShot(1000, this, [] { PrepareIconesDesBoites(); });
     }
     return traite;
 }

@@ -212,6 +212,7 @@ class TMainForm : public QMainWindow, private HoteLecteur, private HoteEditeur {
     // the title picture while it maps and paints.
     std::future<ImagesGraphisme> graphismeEnLecture_;
     std::future<QImage> titreEnLecture_;
+    std::future<void> policesEnLecture_; // fonts looked up before a dialog or a game needs them
     std::exception_ptr erreurDemarrage_; // shown once the window is on the screen
     bool NiveauJeuModifie = false;
     std::unique_ptr<TAudio> audio_;

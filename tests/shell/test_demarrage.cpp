@@ -14,6 +14,7 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QtTest/QTest>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -83,6 +84,22 @@ class TestDemarrage : public QObject {
     }
 
     // Keys defined during that run are written at exit.
+    // Once painted, the main window carries the whole icon, which task switchers show large; the
+    // boxes and dialogs a small copy, sent to the X server each time one opens.
+    void icones() {
+        DossierJeu d;
+        TMainForm f(d.qchemin(), DelaisDeTest());
+        f.show();
+        auto plusGrande = [](const QIcon& i) {
+            const QList<QSize> tailles = i.availableSizes();
+            return tailles.isEmpty() ? 0 : std::ranges::max(tailles, {}, &QSize::width).width();
+        };
+        QVERIFY(QTest::qWaitFor([&] { return plusGrande(f.windowIcon()) == 256; }));
+        QVERIFY(plusGrande(QApplication::windowIcon()) > 0);
+        QVERIFY(plusGrande(QApplication::windowIcon()) <= 64);
+        f.close();
+    }
+
     void touchesDefiniesEnsuiteEcrites() {
         DossierJeu d;
         std::filesystem::remove(d.chemin() / "options.dat");

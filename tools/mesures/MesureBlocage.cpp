@@ -128,7 +128,11 @@ std::string AppelSysteme(pid_t fil) {
 // system calls the thread was seen in, every millisecond past the first 10, say where it slept.
 class Sentinelle : public QObject {
   public:
-    Sentinelle() : fenetre_(::gettid()), lecteurFenetre_(::gettid()) {
+    Sentinelle() : fenetre_(::gettid()), lecteurFenetre_(::gettid()) {}
+    // From the event loop's first turn: before it the window is being built and shown, the
+    // start-up's time, which zv_mesure_demarrage measures.
+    void Demarre() {
+        debut_ = Horloge::now();
         fil_ = std::thread([this] {
             const Ordonnancement lecteur(fenetre_);
             auto envoi = Horloge::now();
@@ -157,7 +161,8 @@ class Sentinelle : public QObject {
     }
     ~Sentinelle() override {
         fin_ = true;
-        fil_.join();
+        if (fil_.joinable())
+            fil_.join();
     }
     void Phase(int p) { phase_ = p; }
     int Phase() const { return phase_; }
@@ -197,7 +202,7 @@ class Sentinelle : public QObject {
     }
     const pid_t fenetre_;
     const Ordonnancement lecteurFenetre_;
-    const Horloge::time_point debut_ = Horloge::now();
+    Horloge::time_point debut_ = Horloge::now();
     std::atomic<bool> fin_{false};
     std::atomic<bool> enAttente_{false};
     std::atomic<int> phase_{Demarrage};
@@ -392,8 +397,9 @@ int main(int argc, char* argv[]) {
     QElapsedTimer construction;
     construction.start();
     TMainForm f(dossier);
-    const qint64 msConstruction = construction.elapsed();
     f.show();
+    const qint64 msConstruction = construction.elapsed();
+    QTimer::singleShot(0, [&] { sentinelle.Demarre(); });
     struct GuetteurAdieu : QObject {
         Sentinelle* s;
         bool eventFilter(QObject* o, QEvent* e) override {
@@ -434,6 +440,10 @@ int main(int argc, char* argv[]) {
              QWidget* plateau = Controle<QWidget>(f, "ImgFond");
              QTest::mouseClick(plateau, Qt::LeftButton, {},
                                {libre.first * 41 + 20, libre.second * 41 + 20});
+         }},
+        // A designer's next click comes a moment later, not in the same turn of the loop.
+        {300,
+         [&] {
              QElapsedTimer enregistrement;
              enregistrement.start();
              Controle<QToolButton>(f, "SaveLevSB")->click();
@@ -445,8 +455,9 @@ int main(int argc, char* argv[]) {
     });
     application.exec();
 
-    std::printf("window built in %lld ms before the event loop ran (not a block of the loop)\n",
-                msConstruction);
+    std::printf(
+        "window built and shown in %lld ms, before the event loop ran (not a block of it)\n",
+        msConstruction);
     // The script did what it says: the level was saved with its new wall.
     TNiveau sauve;
     sauve.NomFichier = "MESURE";

@@ -16,10 +16,10 @@ QFont PoliceDesListes();
 // The player's name over the board.
 QFont PoliceDuJoueur();
 
-// Finds and reads the fonts above, at a low priority, on a thread of its own. The first use of a
-// font on the window's thread otherwise matches it against the system's fonts and reads its file
-// there: 5 to 30 ms, at the moment a set chooser or the first game opens. What the search finds is
-// kept for every thread. Returns when done; call it on a worker.
+// Finds and reads the fonts above; call it on a worker. The first use of a font on the window's
+// thread otherwise matches it against the system's fonts and reads its file there: 5 to 30 ms, at
+// the moment a set chooser or the first game opens. What the worker found serves every thread: the
+// window's thread then needs a millisecond or two for each.
 void PrechauffePolices();
 
 } // namespace zorvane

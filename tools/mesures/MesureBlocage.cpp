@@ -7,6 +7,9 @@
 // Usage: zv_mesure_blocage GAME_FOLDER [LEVELS]
 //   GAME_FOLDER: a built game folder, copied to a temporary folder;
 //   LEVELS: how many levels the set opened in the editor holds (1 by default), the hard one first.
+// zv_mesure_blocage --temoin: the same pings, for as long, to a bare window of the game's size that
+//   does nothing: the waits this machine gives any window (its load, the X server), to read the
+//   game's figures against.
 #include "CopieDossier.h"
 #include "Ensemble.h"
 #include "MainForm.h"
@@ -18,6 +21,7 @@
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMainWindow>
 #include <QMessageBox>
 #include <QMetaEnum>
 #include <QPointer>
@@ -349,6 +353,9 @@ std::pair<int, int> EnsembleDifficile(const fs::path& jeu, int nombre) {
     return libres.front();
 }
 
+// About as long as the scripted run below, from the event loop's start to the farewell.
+constexpr int DureeDuScenarioMs = 9500;
+
 // Runs the steps one after the other, each after its pause, on the window's event loop.
 void Enchaine(std::vector<std::pair<int, std::function<void()>>> etapes, std::size_t i = 0) {
     if (i >= etapes.size())
@@ -371,8 +378,30 @@ template <class T> T* Controle(QWidget& f, const char* nom) {
 
 } // namespace
 
+// The bare window's run: its longest waits, which no work of its own explains.
+int Temoin(Application& application) {
+    Sentinelle sentinelle;
+    application.sentinelle = &sentinelle;
+    QMainWindow fenetre;
+    fenetre.setFixedSize(810, 600);
+    fenetre.show();
+    QTimer::singleShot(0, [&] { sentinelle.Demarre(); });
+    QTimer::singleShot(DureeDuScenarioMs, [] { QCoreApplication::quit(); });
+    application.exec();
+    application.sentinelle = nullptr;
+    auto& a = sentinelle.attentes;
+    std::sort(a.begin(), a.end(), [](auto& x, auto& y) { return x.ms > y.ms; });
+    std::printf("bare window, %d s: longest waits", DureeDuScenarioMs / 1000);
+    for (std::size_t i = 0; i < std::min<std::size_t>(5, a.size()); ++i)
+        std::printf(" %.1f", a[i].ms);
+    std::printf(" ms\nlongest block of a bare window: %.1f ms\n", a.empty() ? 0.0 : a[0].ms);
+    return 0;
+}
+
 int main(int argc, char* argv[]) {
     Application application(argc, argv);
+    if (argc == 2 && std::string(argv[1]) == "--temoin")
+        return Temoin(application);
     const int niveaux = argc == 3 ? std::atoi(argv[2]) : 1;
     if (argc < 2 || argc > 3 || niveaux < 1 || niveaux > 100000) {
         std::fprintf(stderr, "usage: %s GAME_FOLDER [LEVELS]\n", argv[0]);

@@ -49,13 +49,13 @@ void TChoisiNiv::Choisit(int ligne) {
 
 QStringList FichiersNiveaux(const QString& dossierJeu) {
     QStringList fichiers;
-    // The set's files are opened under "<name>.niv": "<name>.NIV" is not one of them. A suffix
-    // compared here, not a name filter: the filter's pattern is compiled on every listing.
-    for (const QString& f : QDir(dossierJeu + "/niveaux").entryList(QDir::Files, QDir::Name))
-        if (f.endsWith(".niv", Qt::CaseSensitive))
-            if (const std::optional<std::string> nom = Vers1252Exact(f.chopped(4));
-                nom && NomEnsembleValide(*nom))
-                fichiers << f;
+    // The set's files are opened under "<name>.niv": "<name>.NIV" is not one of them.
+    for (const QString& f :
+         QDir(dossierJeu + "/niveaux")
+             .entryList({"*.niv"}, QDir::Files | QDir::CaseSensitive, QDir::Name))
+        if (const std::optional<std::string> nom = Vers1252Exact(f.chopped(4));
+            nom && NomEnsembleValide(*nom))
+            fichiers << f;
     return fichiers;
 }
 

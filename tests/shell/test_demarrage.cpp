@@ -10,9 +10,11 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QLabel>
 #include <QMessageBox>
 #include <QScreen>
+#include <QWindow>
 #include <QtTest/QTest>
 #include <algorithm>
 #include <filesystem>
@@ -94,9 +96,10 @@ class TestDemarrage : public QObject {
             const QList<QSize> tailles = i.availableSizes();
             return tailles.isEmpty() ? 0 : std::ranges::max(tailles, {}, &QSize::width).width();
         };
-        QVERIFY(QTest::qWaitFor([&] { return plusGrande(f.windowIcon()) == 256; }));
-        QVERIFY(plusGrande(QApplication::windowIcon()) > 0);
-        QVERIFY(plusGrande(QApplication::windowIcon()) <= 64);
+        QVERIFY(QTest::qWaitFor([&] { return plusGrande(f.windowHandle()->icon()) == 256; }));
+        const QDialog dialogue(&f);
+        QVERIFY(plusGrande(dialogue.windowIcon()) > 0);
+        QVERIFY(plusGrande(dialogue.windowIcon()) <= 64);
         f.close();
     }
 

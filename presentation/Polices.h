@@ -16,10 +16,10 @@ QFont PoliceDesListes();
 // The player's name over the board.
 QFont PoliceDuJoueur();
 
-// Finds and reads the fonts above; call it on a worker. The first use of a font on the window's
-// thread otherwise matches it against the system's fonts and reads its file there: 5 to 30 ms, at
-// the moment a set chooser or the first game opens. What the worker found serves every thread: the
-// window's thread then needs a millisecond or two for each.
+// Loads the fonts above for the calling thread. The first use of a font on the window's thread
+// matches it against the system's fonts and reads its file there: 5 to 30 ms, at the moment a set
+// chooser or the first game opens. Called first on a worker, whose search and reading every thread
+// shares, then on the window's thread, where each font then takes a millisecond or two.
 void PrechauffePolices();
 
 } // namespace zorvane

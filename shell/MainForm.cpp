@@ -138,9 +138,13 @@ bool TMainForm::event(QEvent* e) {
         peinte_ = true;
         QTimer::singleShot(0, this, [this] { OuvreAudio(); });
         QTimer::singleShot(0, this, [this] { DonneIcone(this); });
-        policesEnLecture_ = std::async(std::launch::async, [] {
+        // The fonts' search and files on a worker, then the window thread's own share, a
+        // millisecond or two, once the worker is done.
+        policesEnLecture_ = std::async(std::launch::async, [this] {
             MetLeFilEnRetrait();
             PrechauffePolices();
+            QMetaObject::invokeMethod(
+                this, [] { PrechauffePolices(); }, Qt::QueuedConnection);
         });
         // While the title shows: the window's thread has nothing else to do then.
         QTimer::singleShot(1000, this, [] { PrepareIconesDesBoites(); });

@@ -183,6 +183,8 @@ class Sentinelle : public QObject {
     };
     std::vector<Attente> attentes; // every wait over 5 ms
     std::array<double, NbPhases> max{};
+    // The window thread's own processor time in one wait: the game's work, whatever the load.
+    std::array<double, NbPhases> maxCpu{};
     uint64_t recus = 0; // pings answered so far
 
   private:
@@ -197,6 +199,7 @@ class Sentinelle : public QObject {
                 for (const auto& [nom, fois] : appels_)
                     appels += (appels.empty() ? "" : ", ") + nom + " x" + std::to_string(fois);
             }
+            maxCpu[phase] = std::max(maxCpu[phase], apres.cpuMs - avant.cpuMs);
             attentes.push_back({ms, apres.cpuMs - avant.cpuMs, apres.fileMs - avant.fileMs, phase,
                                 std::chrono::duration<double, std::milli>(envoi - debut_).count(),
                                 appels});
@@ -394,7 +397,9 @@ int Temoin(Application& application) {
     std::printf("bare window, %d s: longest waits", DureeDuScenarioMs / 1000);
     for (std::size_t i = 0; i < std::min<std::size_t>(5, a.size()); ++i)
         std::printf(" %.1f", a[i].ms);
-    std::printf(" ms\nlongest block of a bare window: %.1f ms\n", a.empty() ? 0.0 : a[0].ms);
+    std::printf(
+        " ms\nlongest block of a bare window: %.1f ms, most work of its thread in one: %.1f ms\n",
+        a.empty() ? 0.0 : a[0].ms, sentinelle.maxCpu[Demarrage]);
     return 0;
 }
 
@@ -498,7 +503,8 @@ int main(int argc, char* argv[]) {
     double pire = 0;
     int phasePire = 0;
     for (int p = 0; p < NbPhases; ++p) {
-        std::printf("%-44s longest wait %7.1f ms\n", NomsPhases[p], sentinelle.max[p]);
+        std::printf("%-44s longest wait %7.1f ms, most work in one %5.1f ms\n", NomsPhases[p],
+                    sentinelle.max[p], sentinelle.maxCpu[p]);
         if (p != Adieu && sentinelle.max[p] > pire) {
             pire = sentinelle.max[p];
             phasePire = p;
@@ -523,5 +529,12 @@ int main(int argc, char* argv[]) {
                     NomsPhases[t[i].phase], t[i].quoi.c_str());
     std::printf("longest block outside the farewell sound: %.1f ms (%s)\n", pire,
                 NomsPhases[phasePire]);
+    double travail = 0;
+    for (int p = 0; p < NbPhases; ++p)
+        if (p != Adieu)
+            travail = std::max(travail, sentinelle.maxCpu[p]);
+    std::printf(
+        "most work of the window's thread in one wait outside the farewell sound: %.1f ms\n",
+        travail);
     return 0;
 }

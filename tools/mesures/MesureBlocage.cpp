@@ -4,9 +4,10 @@
 // has come back; the time a ping waits is the time the loop could not serve anything. The
 // farewell's sound holds the loop on purpose (it plays to its end): it is shown apart.
 //
-// Usage: zv_mesure_blocage GAME_FOLDER [LEVELS]
+// Usage: zv_mesure_blocage [--piles] GAME_FOLDER [LEVELS]
 //   GAME_FOLDER: a built game folder, copied to a temporary folder;
-//   LEVELS: how many levels the set opened in the editor holds (1 by default), the hard one first.
+//   LEVELS: how many levels the set opened in the editor holds (1 by default), the hard one first;
+//   --piles: the window thread's stacks during each wait over 30 ms, a millisecond apart.
 // zv_mesure_blocage --temoin: the same pings, for as long, to a bare window of the game's size that
 //   does nothing: the waits this machine gives any window (its load, the X server), to read the
 //   game's figures against.
@@ -14,6 +15,7 @@
 #include "Ensemble.h"
 #include "MainForm.h"
 #include "NiveauFichier.h"
+#include "Piles.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -135,9 +137,11 @@ class Sentinelle : public QObject {
     Sentinelle() : fenetre_(::gettid()), lecteurFenetre_(::gettid()) {}
     // From the event loop's first turn: before it the window is being built and shown, the
     // start-up's time, which zv_mesure_demarrage measures.
-    void Demarre() {
+    void Demarre(bool piles) {
         debut_ = Horloge::now();
-        fil_ = std::thread([this] {
+        if (piles)
+            mesures::Piles::Installe(debut_);
+        fil_ = std::thread([this, piles] {
             const Ordonnancement lecteur(fenetre_);
             auto envoi = Horloge::now();
             while (!fin_) {
@@ -153,6 +157,8 @@ class Sentinelle : public QObject {
                         this, [this, envoi, avant, phase] { Recu(envoi, avant, phase); },
                         Qt::QueuedConnection);
                 } else if (Horloge::now() - envoi > std::chrono::milliseconds(10)) {
+                    if (piles)
+                        mesures::Piles::Preleve(fenetre_);
                     const std::string appel = AppelSysteme(fenetre_);
                     if (!appel.empty()) {
                         const std::lock_guard verrou(appelsVerrou_);
@@ -388,7 +394,7 @@ int Temoin(Application& application) {
     QMainWindow fenetre;
     fenetre.setFixedSize(810, 600);
     fenetre.show();
-    QTimer::singleShot(0, [&] { sentinelle.Demarre(); });
+    QTimer::singleShot(0, [&] { sentinelle.Demarre(false); });
     QTimer::singleShot(DureeDuScenarioMs, [] { QCoreApplication::quit(); });
     application.exec();
     application.sentinelle = nullptr;
@@ -407,9 +413,14 @@ int main(int argc, char* argv[]) {
     Application application(argc, argv);
     if (argc == 2 && std::string(argv[1]) == "--temoin")
         return Temoin(application);
+    const bool piles = argc > 1 && std::string(argv[1]) == "--piles";
+    if (piles) {
+        --argc;
+        ++argv;
+    }
     const int niveaux = argc == 3 ? std::atoi(argv[2]) : 1;
     if (argc < 2 || argc > 3 || niveaux < 1 || niveaux > 100000) {
-        std::fprintf(stderr, "usage: %s GAME_FOLDER [LEVELS]\n", argv[0]);
+        std::fprintf(stderr, "usage: zv_mesure_blocage [--piles] GAME_FOLDER [LEVELS]\n");
         return 2;
     }
     QTemporaryDir temporaire;
@@ -433,7 +444,7 @@ int main(int argc, char* argv[]) {
     TMainForm f(dossier);
     f.show();
     const qint64 msConstruction = construction.elapsed();
-    QTimer::singleShot(0, [&] { sentinelle.Demarre(); });
+    QTimer::singleShot(0, [&] { sentinelle.Demarre(piles); });
     struct GuetteurAdieu : QObject {
         Sentinelle* s;
         bool eventFilter(QObject* o, QEvent* e) override {
@@ -520,6 +531,13 @@ int main(int argc, char* argv[]) {
             "  %7.1f ms (CPU %6.1f, queue %6.1f, asleep %6.1f) at %6.0f ms, %s%s%s\n", a[i].ms,
             a[i].cpuMs, a[i].fileMs, std::max(0.0, a[i].ms - a[i].cpuMs - a[i].fileMs), a[i].aMs,
             NomsPhases[a[i].phase], a[i].appels.empty() ? "" : "; seen in ", a[i].appels.c_str());
+    if (piles)
+        for (const auto& attente : a)
+            if (attente.ms > 30 && attente.phase != Adieu) {
+                std::printf("stacks in the %.1f ms wait at %.0f ms (%s):\n", attente.ms,
+                            attente.aMs, NomsPhases[attente.phase]);
+                mesures::Piles::Affiche(attente.aMs, attente.aMs + attente.ms);
+            }
     auto& t = application.travaux;
     std::sort(t.begin(), t.end(), [](auto& x, auto& y) { return x.cpuMs > y.cpuMs; });
     std::printf("longest work of one event on the window's thread (processor time):%s\n",

@@ -59,6 +59,10 @@ QStringList FichiersNiveaux(const QString& dossierJeu) {
     return fichiers;
 }
 
+void PrepareLeChoix(const QString& dossierJeu, QWidget* parent) {
+    TChoisiNiv(dossierJeu, parent).grab();
+}
+
 bool ChoisitEnsemble(QWidget* parent, const QString& dossierJeu, bool unSeul, std::string& fichier,
                      const QString& titre) {
     TChoisiNiv choix(dossierJeu, parent);

@@ -5,6 +5,7 @@
 #include "Audio.h"
 #include "BarreDeTitre.h"
 #include "BarreMenus.h"
+#include "ChoixNiv.h"
 #include "Editeur.h"
 #include "Erreur.h"
 #include "FilEnRetrait.h"
@@ -146,8 +147,10 @@ bool TMainForm::event(QEvent* e) {
             QMetaObject::invokeMethod(
                 this, [] { PrechauffePolices(); }, Qt::QueuedConnection);
         });
-        // While the title shows: the window's thread has nothing else to do then.
+        // While the title shows, the window's thread has nothing else to do: the boxes' icons and
+        // the first set chooser are prepared then, each in a turn of its own.
         QTimer::singleShot(1000, this, [] { PrepareIconesDesBoites(); });
+        QTimer::singleShot(1200, this, [this] { PrepareLeChoix(DossierJeu_, this); });
     }
     return traite;
 }

@@ -85,7 +85,6 @@ class TestDemarrage : public QObject {
         QVERIFY(!std::filesystem::exists(d.chemin() / "options.dat"));
     }
 
-    // Keys defined during that run are written at exit.
     // Once painted, the main window carries the whole icon, which task switchers show large; the
     // boxes and dialogs a small copy, sent to the X server each time one opens.
     void icones() {
@@ -103,6 +102,7 @@ class TestDemarrage : public QObject {
         f.close();
     }
 
+    // Keys defined during that run are written at exit.
     void touchesDefiniesEnsuiteEcrites() {
         DossierJeu d;
         std::filesystem::remove(d.chemin() / "options.dat");

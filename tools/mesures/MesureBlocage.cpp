@@ -511,12 +511,15 @@ int main(int argc, char* argv[]) {
     const bool mur = LitCase(sauve, uint8_t(libre.first), uint8_t(libre.second)) == CaseMur;
     std::printf("save command (its short check included): %lld ms, level saved: %s\n",
                 msEnregistrement, mur ? "yes" : "NO");
-    double pire = 0;
+    double pire = 0, travail = 0;
     int phasePire = 0;
     for (int p = 0; p < NbPhases; ++p) {
         std::printf("%-44s longest wait %7.1f ms, most work in one %5.1f ms\n", NomsPhases[p],
                     sentinelle.max[p], sentinelle.maxCpu[p]);
-        if (p != Adieu && sentinelle.max[p] > pire) {
+        if (p == Adieu)
+            continue;
+        travail = std::max(travail, sentinelle.maxCpu[p]);
+        if (sentinelle.max[p] > pire) {
             pire = sentinelle.max[p];
             phasePire = p;
         }
@@ -547,10 +550,6 @@ int main(int argc, char* argv[]) {
                     NomsPhases[t[i].phase], t[i].quoi.c_str());
     std::printf("longest block outside the farewell sound: %.1f ms (%s)\n", pire,
                 NomsPhases[phasePire]);
-    double travail = 0;
-    for (int p = 0; p < NbPhases; ++p)
-        if (p != Adieu)
-            travail = std::max(travail, sentinelle.maxCpu[p]);
     std::printf(
         "most work of the window's thread in one wait outside the farewell sound: %.1f ms\n",
         travail);

@@ -2,7 +2,10 @@
 // (shipped options: music and sound on), a game with a few moves, the editor, a hard level
 // checked and saved, the exit. A thread posts a ping to the window's thread whenever the last one
 // has come back; the time a ping waits is the time the loop could not serve anything. The
-// farewell's sound holds the loop on purpose (it plays to its end): it is shown apart.
+// farewell's sound holds the loop on purpose (it plays to its end): it is shown apart. For each
+// wait over 30 ms it also says who ran on the machine from its 20th millisecond to its end: the
+// game's threads, the X server, another program, or nobody (the processors idle, or taken by the
+// hypervisor).
 //
 // Usage: zv_mesure_blocage [--piles] GAME_FOLDER [LEVELS]
 //   GAME_FOLDER: a built game folder, copied to a temporary folder;
@@ -16,6 +19,7 @@
 #include "MainForm.h"
 #include "NiveauFichier.h"
 #include "Piles.h"
+#include "Processeurs.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -46,6 +50,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <pthread.h>
 #include <random>
 #include <thread>
@@ -144,8 +149,15 @@ class Sentinelle : public QObject {
         fil_ = std::thread([this, piles] {
             const Ordonnancement lecteur(fenetre_);
             auto envoi = Horloge::now();
+            std::optional<mesures::Processeurs> auVingtieme; // of the ping waiting now
             while (!fin_) {
                 if (!enAttente_.exchange(true)) {
+                    if (auVingtieme) {
+                        const std::lock_guard verrou(appelsVerrou_);
+                        autres_[Ms(envoi)] = mesures::Processeurs::Releve().Depuis(
+                            *auVingtieme, {{fenetre_, "window thread"}, {::gettid(), "pings"}});
+                        auVingtieme.reset();
+                    }
                     envoi = Horloge::now();
                     const Ordonnancement::Temps avant = lecteur.Lit();
                     const int phase = phase_.load();
@@ -157,6 +169,8 @@ class Sentinelle : public QObject {
                         this, [this, envoi, avant, phase] { Recu(envoi, avant, phase); },
                         Qt::QueuedConnection);
                 } else if (Horloge::now() - envoi > std::chrono::milliseconds(10)) {
+                    if (!auVingtieme && Horloge::now() - envoi > std::chrono::milliseconds(20))
+                        auVingtieme = mesures::Processeurs::Releve();
                     if (piles)
                         mesures::Piles::Preleve(fenetre_);
                     const std::string appel = AppelSysteme(fenetre_);
@@ -176,8 +190,12 @@ class Sentinelle : public QObject {
     }
     void Phase(int p) { phase_ = p; }
     int Phase() const { return phase_; }
-    double Depuis() const {
-        return std::chrono::duration<double, std::milli>(Horloge::now() - debut_).count();
+    double Depuis() const { return Ms(Horloge::now()); }
+    // Who ran from the 20th millisecond of the wait that began at `aMs` to its end.
+    std::string Autres(double aMs) {
+        const std::lock_guard verrou(appelsVerrou_);
+        const auto a = autres_.find(aMs);
+        return a != autres_.end() ? a->second : "(the measuring thread did not run meanwhile)";
     }
     struct Attente {
         double ms;
@@ -207,11 +225,13 @@ class Sentinelle : public QObject {
             }
             maxCpu[phase] = std::max(maxCpu[phase], apres.cpuMs - avant.cpuMs);
             attentes.push_back({ms, apres.cpuMs - avant.cpuMs, apres.fileMs - avant.fileMs, phase,
-                                std::chrono::duration<double, std::milli>(envoi - debut_).count(),
-                                appels});
+                                Ms(envoi), appels});
         }
         ++recus;
         enAttente_ = false;
+    }
+    double Ms(Horloge::time_point t) const {
+        return std::chrono::duration<double, std::milli>(t - debut_).count();
     }
     const pid_t fenetre_;
     const Ordonnancement lecteurFenetre_;
@@ -220,7 +240,8 @@ class Sentinelle : public QObject {
     std::atomic<bool> enAttente_{false};
     std::atomic<int> phase_{Demarrage};
     std::mutex appelsVerrou_;
-    std::map<std::string, int> appels_; // of the ping waiting now
+    std::map<std::string, int> appels_;    // of the ping waiting now
+    std::map<double, std::string> autres_; // by the start of each wait over 20 ms
     std::thread fil_;
 };
 
@@ -406,6 +427,10 @@ int Temoin(Application& application) {
     std::printf(
         " ms\nlongest block of a bare window: %.1f ms, most work of its thread in one: %.1f ms\n",
         a.empty() ? 0.0 : a[0].ms, sentinelle.maxCpu[Demarrage]);
+    for (const auto& attente : a)
+        if (attente.ms > 30)
+            std::printf("  %.1f ms at %.0f ms, who ran from its 20th ms (ms of processor): %s\n",
+                        attente.ms, attente.aMs, sentinelle.Autres(attente.aMs).c_str());
     return 0;
 }
 
@@ -534,6 +559,11 @@ int main(int argc, char* argv[]) {
             "  %7.1f ms (CPU %6.1f, queue %6.1f, asleep %6.1f) at %6.0f ms, %s%s%s\n", a[i].ms,
             a[i].cpuMs, a[i].fileMs, std::max(0.0, a[i].ms - a[i].cpuMs - a[i].fileMs), a[i].aMs,
             NomsPhases[a[i].phase], a[i].appels.empty() ? "" : "; seen in ", a[i].appels.c_str());
+    std::printf("who ran from the 20th ms of each wait over 30 ms to its end (ms of processor):\n");
+    for (const auto& attente : a)
+        if (attente.ms > 30 && attente.phase != Adieu)
+            std::printf("  %7.1f ms at %6.0f ms: %s\n", attente.ms, attente.aMs,
+                        sentinelle.Autres(attente.aMs).c_str());
     if (piles)
         for (const auto& attente : a)
             if (attente.ms > 30 && attente.phase != Adieu) {

@@ -8,8 +8,9 @@
 #include "Polices.h"
 #include "Texte.h"
 
-#include <QDir>
+#include <QDirIterator>
 #include <QPushButton>
+#include <QTimer>
 
 namespace zorvane {
 
@@ -49,18 +50,30 @@ void TChoisiNiv::Choisit(int ligne) {
 
 QStringList FichiersNiveaux(const QString& dossierJeu) {
     QStringList fichiers;
-    // The set's files are opened under "<name>.niv": "<name>.NIV" is not one of them.
-    for (const QString& f :
-         QDir(dossierJeu + "/niveaux")
-             .entryList({"*.niv"}, QDir::Files | QDir::CaseSensitive, QDir::Name))
-        if (const std::optional<std::string> nom = Vers1252Exact(f.chopped(4));
+    // The suffix is compared here: a name filter would compile a pattern at every listing. The
+    // set's files are opened under "<name>.niv": "<name>.NIV" is not one of them.
+    for (QDirIterator f(dossierJeu + "/niveaux", QDir::Files); f.hasNext();) {
+        const QString nomFichier = f.nextFileInfo().fileName();
+        if (!nomFichier.endsWith(".niv", Qt::CaseSensitive))
+            continue;
+        if (const std::optional<std::string> nom = Vers1252Exact(nomFichier.chopped(4));
             nom && NomEnsembleValide(*nom))
-            fichiers << f;
+            fichiers << nomFichier;
+    }
+    fichiers.sort(Qt::CaseSensitive);
     return fichiers;
 }
 
 void PrepareLeChoix(const QString& dossierJeu, QWidget* parent) {
-    TChoisiNiv(dossierJeu, parent).grab();
+    // Built, given its style, then drawn, each in a turn of the loop of its own, and dropped.
+    auto* choix = new TChoisiNiv(dossierJeu, parent);
+    QTimer::singleShot(PauseEntreLesTours, choix, [choix] {
+        choix->ensurePolished();
+        QTimer::singleShot(PauseEntreLesTours, choix, [choix] {
+            choix->grab();
+            choix->deleteLater();
+        });
+    });
 }
 
 bool ChoisitEnsemble(QWidget* parent, const QString& dossierJeu, bool unSeul, std::string& fichier,

@@ -25,9 +25,10 @@ class TChoisiNiv : public QDialog {
 // changed on its way into a record and then stand for another set, or for none.
 QStringList FichiersNiveaux(const QString& dossierJeu);
 
-// Builds a chooser and draws it off the screen, at a quiet moment on the window's thread: the first
-// one the player opens then opens as fast as the next ones (styles, glyphs, the listing's pattern
-// are ready). Measured: its processor time from 18 ms to 2 ms (medians of 13 runs).
+// Builds a chooser and draws it off the screen, at a quiet moment on the window's thread, in three
+// short turns of its loop: the first one the player opens then opens as fast as the next ones
+// (styles and glyphs are ready). Measured: its processor time from 18 ms to 2 ms (medians of 13
+// runs).
 void PrepareLeChoix(const QString& dossierJeu, QWidget* parent);
 
 // Runs the chooser as the callers do: none listed gives the "no set" message and false; with

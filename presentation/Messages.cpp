@@ -4,6 +4,9 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStyle>
+#include <QTimer>
+
+#include <array>
 
 namespace zorvane {
 
@@ -48,13 +51,18 @@ void Message(QWidget* parent, const QString& texte) {
     AvecOk(parent, QMessageBox::NoIcon, texte);
 }
 
-void PrepareIconesDesBoites() {
+void PrepareIconesDesBoites(QObject* contexte, int premiere) {
+    static constexpr std::array icones = {QStyle::SP_MessageBoxQuestion,
+                                          QStyle::SP_MessageBoxInformation,
+                                          QStyle::SP_MessageBoxCritical};
     QStyle* style = QApplication::style();
     const int taille = style->pixelMetric(QStyle::PM_MessageBoxIconSize);
-    for (const QStyle::StandardPixmap icone :
-         {QStyle::SP_MessageBoxQuestion, QStyle::SP_MessageBoxInformation,
-          QStyle::SP_MessageBoxCritical})
-        style->standardIcon(icone).pixmap(QSize(taille, taille), qApp->devicePixelRatio());
+    style->standardIcon(icones[premiere]).pixmap(QSize(taille, taille), qApp->devicePixelRatio());
+    // The next one a little later: events that came meanwhile are served between the two.
+    if (premiere + 1 < int(icones.size()))
+        QTimer::singleShot(PauseEntreLesTours, contexte, [contexte, premiere] {
+            PrepareIconesDesBoites(contexte, premiere + 1);
+        });
 }
 
 void AfficheErreur(QWidget* parent, const std::exception& e) {

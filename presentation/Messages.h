@@ -5,6 +5,7 @@
 #include <exception>
 #include <utility>
 
+class QObject;
 class QWidget;
 
 namespace zorvane {
@@ -16,8 +17,13 @@ void Message(QWidget* parent, const QString& texte); // a plain box without an i
 
 // Finds the boxes' icons in the desktop's icon theme and draws them at their size. The first box
 // otherwise searches the theme's folders while it opens; the toolkit keeps what it found. On the
-// window's thread, at a quiet moment.
-void PrepareIconesDesBoites();
+// window's thread, at a quiet moment: icon `premiere`, then the next ones one at a time while
+// `contexte` lives (the first one also reads the theme's description).
+void PrepareIconesDesBoites(QObject* contexte, int premiere = 0);
+
+// Between two steps of a preparation on the window's thread: long enough for the events that came
+// meanwhile to be served in between, as a timer ending with the first would not be.
+constexpr int PauseEntreLesTours = 30;
 
 // Shows an error raised by a command (the storage's French message, or any other failure).
 void AfficheErreur(QWidget* parent, const std::exception& e);

@@ -149,7 +149,7 @@ bool TMainForm::event(QEvent* e) {
         });
         // While the title shows, the window's thread has nothing else to do: the boxes' icons and
         // the first set chooser are prepared then, each in a turn of its own.
-        QTimer::singleShot(1000, this, [] { PrepareIconesDesBoites(); });
+        QTimer::singleShot(1000, this, [this] { PrepareIconesDesBoites(this); });
         QTimer::singleShot(1200, this, [this] { PrepareLeChoix(DossierJeu_, this); });
     }
     return traite;

@@ -25,6 +25,7 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDeadlineTimer>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
@@ -33,6 +34,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <QToolButton>
+#include <algorithm>
 #include <iostream>
 
 namespace zorvane {
@@ -139,18 +141,25 @@ bool TMainForm::event(QEvent* e) {
         peinte_ = true;
         QTimer::singleShot(0, this, [this] { OuvreAudio(); });
         QTimer::singleShot(0, this, [this] { DonneIcone(this); });
-        // The fonts' search and files on a worker, then the window thread's own share, a
-        // millisecond or two, once the worker is done.
-        policesEnLecture_ = std::async(std::launch::async, [this] {
+        // While the title shows, the window's thread has nothing else to do: the boxes' icons and
+        // the first set chooser are prepared then, in short turns. The fonts' search and files
+        // go on a worker, then the window thread's own share, a millisecond or two, once the
+        // worker is done. The chooser waits for both: it would otherwise read the fonts itself,
+        // up to 80 ms in one turn on a busy machine.
+        QTimer::singleShot(1000, this, [this] { PrepareIconesDesBoites(this); });
+        const QDeadlineTimer choix(1200);
+        policesEnLecture_ = std::async(std::launch::async, [this, choix] {
             MetLeFilEnRetrait();
             PrechauffePolices();
             QMetaObject::invokeMethod(
-                this, [] { PrechauffePolices(); }, Qt::QueuedConnection);
+                this,
+                [this, choix] {
+                    PrechauffePolices();
+                    QTimer::singleShot(std::max(choix.remainingTime(), qint64(PauseEntreLesTours)),
+                                       this, [this] { PrepareLeChoix(DossierJeu_, this); });
+                },
+                Qt::QueuedConnection);
         });
-        // While the title shows, the window's thread has nothing else to do: the boxes' icons and
-        // the first set chooser are prepared then, each in a turn of its own.
-        QTimer::singleShot(1000, this, [this] { PrepareIconesDesBoites(this); });
-        QTimer::singleShot(1200, this, [this] { PrepareLeChoix(DossierJeu_, this); });
     }
     return traite;
 }

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <dirent.h>
-#include <fstream>
+#include <fcntl.h>
 #include <unistd.h>
 #include <vector>
 
@@ -11,11 +11,17 @@ namespace zorvane::mesures {
 
 namespace {
 
+// The first line of a small file of /proc, with plain system calls: a reading goes through every
+// thread of the machine and must stay short.
 std::string Ligne(const std::string& chemin) {
-    std::ifstream f(chemin);
-    std::string l;
-    std::getline(f, l);
-    return l;
+    char texte[512];
+    const int fd = ::open(chemin.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return {};
+    const ssize_t n = ::read(fd, texte, sizeof texte - 1);
+    ::close(fd);
+    const std::string l(texte, std::size_t(std::max<ssize_t>(n, 0)));
+    return l.substr(0, l.find('\n'));
 }
 
 std::vector<std::string> Entrees(const std::string& dossier) {
@@ -29,31 +35,39 @@ std::vector<std::string> Entrees(const std::string& dossier) {
     return noms;
 }
 
+// "Xvfb", "zv_mesure_bloca/SDLAudioP2 (nice -20)": the program, the thread's own name when it has
+// one, and its nice value when it is not 0.
+std::string NomDuFil(pid_t processus, pid_t fil) {
+    const std::string base = "/proc/" + std::to_string(processus);
+    const std::string programme = Ligne(base + "/comm");
+    const std::string dossier = base + "/task/" + std::to_string(fil);
+    std::string nom = Ligne(dossier + "/comm");
+    if (nom.empty())
+        return programme + " (ended)";
+    if (nom != programme)
+        nom = programme + "/" + nom;
+    // The nice value is the 19th field, the 17th after the name's closing parenthesis.
+    const std::string stat = Ligne(dossier + "/stat");
+    int gentillesse = 0;
+    if (const auto fin = stat.rfind(')'); fin != std::string::npos)
+        std::sscanf(stat.c_str() + fin + 1,
+                    " %*s %*s %*s %*s %*s %*s %*s %*s %*s %*s %*s %*s %*s %*s %*s %*s %d",
+                    &gentillesse);
+    if (gentillesse != 0)
+        nom += " (nice " + std::to_string(gentillesse) + ")";
+    return nom;
+}
+
 } // namespace
 
 Processeurs Processeurs::Releve() {
     Processeurs r;
     for (const std::string& processus : Entrees("/proc")) {
-        const std::string base = "/proc/" + processus;
-        const std::string programme = Ligne(base + "/comm");
-        for (const std::string& fil : Entrees(base + "/task")) {
+        const std::string base = "/proc/" + processus + "/task/";
+        for (const std::string& fil : Entrees(base)) {
             unsigned long long ns = 0;
-            if (std::sscanf(Ligne(base + "/task/" + fil + "/schedstat").c_str(), "%llu", &ns) != 1)
-                continue;
-            std::string nom = Ligne(base + "/task/" + fil + "/comm");
-            if (nom != programme)
-                nom = programme + "/" + nom;
-            // The nice value is the 19th field, the 17th after the name's closing parenthesis.
-            const std::string stat = Ligne(base + "/task/" + fil + "/stat");
-            int gentillesse = 0;
-            if (const auto fin = stat.rfind(')'); fin != std::string::npos)
-                std::sscanf(stat.c_str() + fin + 1,
-                            " %*s %*s %*s %*s %*s %*s %*s %*s %*s %*s %*s "
-                            "%*s %*s %*s %*s %*s %d",
-                            &gentillesse);
-            if (gentillesse != 0)
-                nom += " (nice " + std::to_string(gentillesse) + ")";
-            r.fils_[pid_t(std::stol(fil))] = {nom, double(ns) / 1e6};
+            if (std::sscanf(Ligne(base + fil + "/schedstat").c_str(), "%llu", &ns) == 1)
+                r.fils_[pid_t(std::stol(fil))] = {pid_t(std::stol(processus)), double(ns) / 1e6};
         }
     }
     // "cpu user nice system idle iowait irq softirq steal", in hundredths of a second.
@@ -69,20 +83,23 @@ Processeurs Processeurs::Releve() {
 
 std::string Processeurs::Depuis(const Processeurs& avant, const std::map<pid_t, std::string>& noms,
                                 int nombre) const {
-    std::vector<std::pair<double, std::string>> temps;
-    for (const auto& [fil, nomEtMs] : fils_) {
+    std::vector<std::pair<double, pid_t>> temps;
+    for (const auto& [fil, processusEtMs] : fils_) {
         const auto a = avant.fils_.find(fil);
-        const double ms = nomEtMs.second - (a != avant.fils_.end() ? a->second.second : 0.0);
-        const auto connu = noms.find(fil);
+        const double ms = processusEtMs.second - (a != avant.fils_.end() ? a->second.second : 0.0);
         if (ms >= 1)
-            temps.push_back({ms, connu != noms.end() ? connu->second : nomEtMs.first});
+            temps.push_back({ms, fil});
     }
     std::sort(temps.rbegin(), temps.rend());
     std::string texte;
     for (int i = 0; i < std::min<int>(nombre, int(temps.size())); ++i) {
-        char morceau[96];
-        std::snprintf(morceau, sizeof morceau, "%s%s %.1f", texte.empty() ? "" : ", ",
-                      temps[i].second.c_str(), temps[i].first);
+        const pid_t fil = temps[i].second;
+        const auto connu = noms.find(fil);
+        const std::string nom =
+            connu != noms.end() ? connu->second : NomDuFil(fils_.at(fil).first, fil);
+        char morceau[128];
+        std::snprintf(morceau, sizeof morceau, "%s%s %.1f", texte.empty() ? "" : ", ", nom.c_str(),
+                      temps[i].first);
         texte += morceau;
     }
     char vol[64];

@@ -12,7 +12,8 @@ namespace zorvane::mesures {
 
 class Processeurs {
   public:
-    // Reads every thread of the machine now: a millisecond or two, for the long waits only.
+    // Reads every thread's processor time now: a millisecond or so, for the long waits only.
+    // Names are read afterwards, for the few that ran.
     static Processeurs Releve();
     // "Xvfb 12.3, zv_mesure_bloca/SDLAudioP2 4.1, steal 20, idle 30": who ran between `avant`
     // and this reading, the largest first, `nombre` of them, then the time the hypervisor took
@@ -22,9 +23,9 @@ class Processeurs {
                        int nombre = 4) const;
 
   private:
-    std::map<pid_t, std::pair<std::string, double>> fils_; // thread -> name, processor ms
-    double volMs_ = 0;                                     // steal, both processors
-    double reposMs_ = 0;                                   // idle, both processors
+    std::map<pid_t, std::pair<pid_t, double>> fils_; // thread -> its process, processor ms
+    double volMs_ = 0;                               // steal, both processors
+    double reposMs_ = 0;                             // idle, both processors
 };
 
 } // namespace zorvane::mesures

@@ -28,9 +28,15 @@ QFont PoliceDuJoueur() {
 void PrechauffePolices() {
     // Accented letters too: a font without them would send the text to a fallback font, which is
     // looked up on first use as well.
+    // A button's text is laid out with the font's line spacing, which loads the font for the
+    // characters common to every script as well.
     const QString exemple = "Double-cliquez sur le fichier à charger";
-    for (const QFont& police : {PoliceDesTitres(), PoliceDesListes(), PoliceDuJoueur()})
-        QFontMetrics(police).horizontalAdvance(exemple);
+    for (const QFont& police : {PoliceDesTitres(), PoliceDesListes(), PoliceDuJoueur(),
+                                QApplication::font("QPushButton")}) {
+        const QFontMetricsF mesures(police);
+        mesures.horizontalAdvance(exemple);
+        mesures.leading();
+    }
 }
 
 } // namespace zorvane

@@ -5,7 +5,9 @@
 // farewell's sound holds the loop on purpose (it plays to its end): it is shown apart. For each
 // wait over 30 ms it also says who ran on the machine from its 20th millisecond to its end: the
 // game's threads, the X server, another program, or nobody (the processors idle, or taken by the
-// hypervisor).
+// hypervisor), and how late the measuring thread's own turns came meanwhile: it only sleeps a
+// millisecond between them, so 10 ms or more is a stall of the machine, and the longest block is
+// also given without those.
 //
 // Usage: zv_mesure_blocage [--piles] GAME_FOLDER [LEVELS]
 //   GAME_FOLDER: a built game folder, copied to a temporary folder;
@@ -149,9 +151,23 @@ class Sentinelle : public QObject {
         fil_ = std::thread([this, piles] {
             const Ordonnancement lecteur(fenetre_);
             auto envoi = Horloge::now();
+            // This thread sleeps a millisecond between its turns: when a turn came 10 ms or more
+            // after the last one ended during a wait, the machine held every thread back (a full
+            // run queue, or a pause of the virtual machine), whatever the game did.
+            auto tour = envoi;
+            double plusLongTour = 0;                         // during the ping waiting now
             std::optional<mesures::Processeurs> auVingtieme; // of the ping waiting now
             while (!fin_) {
+                const auto maintenant = Horloge::now();
+                plusLongTour =
+                    std::max(plusLongTour,
+                             std::chrono::duration<double, std::milli>(maintenant - tour).count());
                 if (!enAttente_.exchange(true)) {
+                    if (maintenant - envoi > std::chrono::milliseconds(30)) {
+                        const std::lock_guard verrou(appelsVerrou_);
+                        tourSentinelle_[Ms(envoi)] = plusLongTour;
+                    }
+                    plusLongTour = 0;
                     if (auVingtieme) {
                         const std::lock_guard verrou(appelsVerrou_);
                         autres_[Ms(envoi)] = mesures::Processeurs::Releve().Depuis(
@@ -179,6 +195,7 @@ class Sentinelle : public QObject {
                         ++appels_[appel];
                     }
                 }
+                tour = Horloge::now();
                 std::this_thread::sleep_for(std::chrono::milliseconds(1));
             }
         });
@@ -191,11 +208,20 @@ class Sentinelle : public QObject {
     void Phase(int p) { phase_ = p; }
     int Phase() const { return phase_; }
     double Depuis() const { return Ms(Horloge::now()); }
+    // The longest the measuring thread was held between two of its turns, past its millisecond
+    // of sleep, during the wait that began at `aMs` (over 30 ms long).
+    double TourSentinelle(double aMs) {
+        const std::lock_guard verrou(appelsVerrou_);
+        const auto t = tourSentinelle_.find(aMs);
+        return t != tourSentinelle_.end() ? t->second : 0.0;
+    }
     // Who ran from the 20th millisecond of the wait that began at `aMs` to its end.
     std::string Autres(double aMs) {
         const std::lock_guard verrou(appelsVerrou_);
         const auto a = autres_.find(aMs);
-        return a != autres_.end() ? a->second : "(the measuring thread did not run meanwhile)";
+        return a != autres_.end()
+                   ? a->second
+                   : "(no reading: the measuring thread was not there at its 20th ms)";
     }
     struct Attente {
         double ms;
@@ -240,8 +266,9 @@ class Sentinelle : public QObject {
     std::atomic<bool> enAttente_{false};
     std::atomic<int> phase_{Demarrage};
     std::mutex appelsVerrou_;
-    std::map<std::string, int> appels_;    // of the ping waiting now
-    std::map<double, std::string> autres_; // by the start of each wait over 20 ms
+    std::map<std::string, int> appels_;       // of the ping waiting now
+    std::map<double, std::string> autres_;    // by the start of each wait over 20 ms
+    std::map<double, double> tourSentinelle_; // by the start of each wait over 30 ms
     std::thread fil_;
 };
 
@@ -429,8 +456,10 @@ int Temoin(Application& application) {
         a.empty() ? 0.0 : a[0].ms, sentinelle.maxCpu[Demarrage]);
     for (const auto& attente : a)
         if (attente.ms > 30)
-            std::printf("  %.1f ms at %.0f ms, who ran from its 20th ms (ms of processor): %s\n",
-                        attente.ms, attente.aMs, sentinelle.Autres(attente.aMs).c_str());
+            std::printf("  %.1f ms at %.0f ms, who ran from its 20th ms (ms of processor): %s; "
+                        "measuring thread late %.1f\n",
+                        attente.ms, attente.aMs, sentinelle.Autres(attente.aMs).c_str(),
+                        sentinelle.TourSentinelle(attente.aMs));
     return 0;
 }
 
@@ -559,11 +588,13 @@ int main(int argc, char* argv[]) {
             "  %7.1f ms (CPU %6.1f, queue %6.1f, asleep %6.1f) at %6.0f ms, %s%s%s\n", a[i].ms,
             a[i].cpuMs, a[i].fileMs, std::max(0.0, a[i].ms - a[i].cpuMs - a[i].fileMs), a[i].aMs,
             NomsPhases[a[i].phase], a[i].appels.empty() ? "" : "; seen in ", a[i].appels.c_str());
-    std::printf("who ran from the 20th ms of each wait over 30 ms to its end (ms of processor):\n");
+    std::printf("who ran from the 20th ms of each wait over 30 ms to its end (ms of processor), "
+                "and the longest the measuring thread's turn was late in it:\n");
     for (const auto& attente : a)
         if (attente.ms > 30 && attente.phase != Adieu)
-            std::printf("  %7.1f ms at %6.0f ms: %s\n", attente.ms, attente.aMs,
-                        sentinelle.Autres(attente.aMs).c_str());
+            std::printf("  %7.1f ms at %6.0f ms: %s; measuring thread late %.1f\n", attente.ms,
+                        attente.aMs, sentinelle.Autres(attente.aMs).c_str(),
+                        sentinelle.TourSentinelle(attente.aMs));
     if (piles)
         for (const auto& attente : a)
             if (attente.ms > 30 && attente.phase != Adieu) {
@@ -580,6 +611,15 @@ int main(int argc, char* argv[]) {
                     NomsPhases[t[i].phase], t[i].quoi.c_str());
     std::printf("longest block outside the farewell sound: %.1f ms (%s)\n", pire,
                 NomsPhases[phasePire]);
+    // Waits during which a turn of the measuring thread, which only sleeps, came 10 ms or more
+    // late: the machine held every thread back, whatever the game did.
+    double pireSansArret = 0;
+    for (const auto& attente : a)
+        if (attente.phase != Adieu && sentinelle.TourSentinelle(attente.aMs) < 10)
+            pireSansArret = std::max(pireSansArret, attente.ms);
+    std::printf("longest block outside the farewell sound and the machine's stalls (a turn of the "
+                "measuring thread 10 ms or more late): %.1f ms\n",
+                pireSansArret);
     std::printf(
         "most work of the window's thread in one wait outside the farewell sound: %.1f ms\n",
         travail);

@@ -6,6 +6,7 @@
 #include "ListeAChoix.h"
 #include "Messages.h"
 #include "Polices.h"
+#include "Preparation.h"
 #include "Texte.h"
 
 #include <QDirIterator>

@@ -1,5 +1,7 @@
 #include "Messages.h"
 
+#include "Preparation.h"
+
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>

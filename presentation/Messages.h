@@ -21,10 +21,6 @@ void Message(QWidget* parent, const QString& texte); // a plain box without an i
 // `contexte` lives (the first one also reads the theme's description).
 void PrepareIconesDesBoites(QObject* contexte, int premiere = 0);
 
-// Between two steps of a preparation on the window's thread: long enough for the events that came
-// meanwhile to be served in between, as a timer ending with the first would not be.
-constexpr int PauseEntreLesTours = 30;
-
 // Shows an error raised by a command (the storage's French message, or any other failure).
 void AfficheErreur(QWidget* parent, const std::exception& e);
 

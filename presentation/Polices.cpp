@@ -27,9 +27,8 @@ QFont PoliceDuJoueur() {
 
 void PrechauffePolices() {
     // Accented letters too: a font without them would send the text to a fallback font, which is
-    // looked up on first use as well.
-    // A button's text is laid out with the font's line spacing, which loads the font for the
-    // characters common to every script as well.
+    // looked up on first use as well. The line spacing is what a button's text is laid out with:
+    // it loads the font for the characters common to every script.
     const QString exemple = "Double-cliquez sur le fichier à charger";
     for (const QFont& police : {PoliceDesTitres(), PoliceDesListes(), PoliceDuJoueur(),
                                 QApplication::font("QPushButton")}) {

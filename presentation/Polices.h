@@ -16,10 +16,11 @@ QFont PoliceDesListes();
 // The player's name over the board.
 QFont PoliceDuJoueur();
 
-// Loads the fonts above for the calling thread. The first use of a font on the window's thread
-// matches it against the system's fonts and reads its file there: 5 to 30 ms, at the moment a set
-// chooser or the first game opens. Called first on a worker, whose search and reading every thread
-// shares, then on the window's thread, where each font then takes a millisecond or two.
+// Loads the fonts above, and the buttons' font, for the calling thread. The first use of a font on
+// the window's thread matches it against the system's fonts and reads its file there: 5 to 30 ms,
+// at the moment a set chooser or the first game opens. Called first on a worker, whose search and
+// reading every thread shares, then on the window's thread, where each font then takes a
+// millisecond or two.
 void PrechauffePolices();
 
 } // namespace zorvane

@@ -16,6 +16,7 @@
 #include "Options.h"
 #include "PeintrePlateau.h"
 #include "Polices.h"
+#include "Preparation.h"
 #include "RotDeGorbul.h"
 #include "Texte.h"
 #include "Titre.h"

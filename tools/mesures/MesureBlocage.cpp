@@ -169,21 +169,27 @@ class Sentinelle : public QObject {
                     }
                     plusLongTour = 0;
                     if (auVingtieme) {
-                        const std::lock_guard verrou(appelsVerrou_);
-                        autres_[Ms(envoi)] = mesures::Processeurs::Releve().Depuis(
+                        const std::string autres = mesures::Processeurs::Releve().Depuis(
                             *auVingtieme, {{fenetre_, "window thread"}, {::gettid(), "pings"}});
+                        const std::lock_guard verrou(appelsVerrou_);
+                        autres_[Ms(envoi)] = autres;
                         auVingtieme.reset();
                     }
-                    envoi = Horloge::now();
                     const Ordonnancement::Temps avant = lecteur.Lit();
                     const int phase = phase_.load();
                     {
                         const std::lock_guard verrou(appelsVerrou_);
                         appels_.clear();
                     }
+                    envoi = Horloge::now();
                     QMetaObject::invokeMethod(
                         this, [this, envoi, avant, phase] { Recu(envoi, avant, phase); },
                         Qt::QueuedConnection);
+                    // Held back while posting, this thread would come back to a wait already
+                    // over: the next turn's lateness counts from the ping's sending.
+                    tour = envoi;
+                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                    continue;
                 } else if (Horloge::now() - envoi > std::chrono::milliseconds(10)) {
                     if (!auVingtieme && Horloge::now() - envoi > std::chrono::milliseconds(20))
                         auVingtieme = mesures::Processeurs::Releve();

@@ -1,3 +1,4 @@
+#include "BusDeSession.h"
 #include "Dossiers.h"
 #include "EnsemblesLivres.h"
 #include "Icone.h"
@@ -85,6 +86,7 @@ int main(int argc, char* argv[]) {
         std::cerr << "Zorvane : " << probleme << std::endl;
     }
 
+    EmpecheLeLancementDUnBus();
     // The menu bar stays in the window, where the layout and its keys expect it; asking the
     // desktop for a global one would also cost a session-bus connection before the window shows.
     QApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);

@@ -16,6 +16,7 @@
 // zv_mesure_blocage --temoin: the same pings, for as long, to a bare window of the game's size that
 //   does nothing: the waits this machine gives any window (its load, the X server), to read the
 //   game's figures against.
+#include "BusDeSession.h"
 #include "CopieDossier.h"
 #include "Ensemble.h"
 #include "MainForm.h"
@@ -470,6 +471,7 @@ int Temoin(Application& application) {
 }
 
 int main(int argc, char* argv[]) {
+    EmpecheLeLancementDUnBus(); // as the game does, for the bare window too
     Application application(argc, argv);
     if (argc == 2 && std::string(argv[1]) == "--temoin")
         return Temoin(application);

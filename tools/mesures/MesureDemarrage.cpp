@@ -8,6 +8,7 @@
 //   EXECUTABLE:  the game to time (default GAME_FOLDER/zorvane). Both are copied to a temporary
 //                portable folder, so the game writes nowhere else.
 // zv_mesure_demarrage --fenetre-nue: the bare window itself (started by the tool).
+#include "BusDeSession.h"
 #include "CopieDossier.h"
 
 #include <QApplication>
@@ -43,6 +44,7 @@ using zorvane::CopieDossier;
 
 // The game's client area with its menu bar: the same outer size.
 int FenetreNue(int argc, char* argv[]) {
+    zorvane::EmpecheLeLancementDUnBus(); // as the game does
     QApplication application(argc, argv);
     application.setApplicationName("Zorvane");
     QMainWindow fenetre;

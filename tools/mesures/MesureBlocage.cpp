@@ -56,6 +56,7 @@
 #include <optional>
 #include <pthread.h>
 #include <random>
+#include <sys/resource.h>
 #include <thread>
 #include <time.h>
 #include <unistd.h>
@@ -147,6 +148,10 @@ class Sentinelle : public QObject {
     // start-up's time, which zv_mesure_demarrage measures.
     void Demarre(bool piles) {
         debut_ = Horloge::now();
+        rusage u{};
+        getrusage(RUSAGE_THREAD, &u); // on the window's thread, as the answers are
+        fautes_ = u.ru_minflt + u.ru_majflt;
+        disque_ = u.ru_majflt;
         if (piles)
             mesures::Piles::Installe(debut_);
         fil_ = std::thread([this, piles] {
@@ -237,6 +242,11 @@ class Sentinelle : public QObject {
         int phase;
         double aMs;         // since the start of the run
         std::string appels; // where it slept: "fsync x12, poll x3"
+        // The window thread's page faults meanwhile. On a virtual machine a fault can cost tens
+        // of microseconds: after a fork, hundreds of them in one drawing. Those read from the disk
+        // were pages the system had dropped (the code of a library unused for a while).
+        long fautes;
+        long fautesDisque;
     };
     std::vector<Attente> attentes; // every wait over 5 ms
     std::array<double, NbPhases> max{};
@@ -248,6 +258,12 @@ class Sentinelle : public QObject {
     void Recu(Horloge::time_point envoi, Ordonnancement::Temps avant, int phase) {
         const double ms = std::chrono::duration<double, std::milli>(Horloge::now() - envoi).count();
         max[phase] = std::max(max[phase], ms);
+        // Since the last ping's answer: the next ping leaves a millisecond after it.
+        rusage u{};
+        getrusage(RUSAGE_THREAD, &u);
+        const long fautes = u.ru_minflt + u.ru_majflt - fautes_, disque = u.ru_majflt - disque_;
+        fautes_ = u.ru_minflt + u.ru_majflt;
+        disque_ = u.ru_majflt;
         if (ms > 5) {
             const Ordonnancement::Temps apres = lecteurFenetre_.Lit();
             std::string appels;
@@ -258,7 +274,7 @@ class Sentinelle : public QObject {
             }
             maxCpu[phase] = std::max(maxCpu[phase], apres.cpuMs - avant.cpuMs);
             attentes.push_back({ms, apres.cpuMs - avant.cpuMs, apres.fileMs - avant.fileMs, phase,
-                                Ms(envoi), appels});
+                                Ms(envoi), appels, fautes, disque});
         }
         ++recus;
         enAttente_ = false;
@@ -272,6 +288,7 @@ class Sentinelle : public QObject {
     std::atomic<bool> fin_{false};
     std::atomic<bool> enAttente_{false};
     std::atomic<int> phase_{Demarrage};
+    long fautes_ = 0, disque_ = 0; // the window thread's page faults at the last answer
     std::mutex appelsVerrou_;
     std::map<std::string, int> appels_;       // of the ping waiting now
     std::map<double, std::string> autres_;    // by the start of each wait over 20 ms
@@ -590,12 +607,15 @@ int main(int argc, char* argv[]) {
     std::sort(a.begin(), a.end(), [](auto& x, auto& y) { return x.ms > y.ms; });
     std::printf(
         "longest waits (over 5 ms): the window thread's time in them on a processor, in the "
-        "run queue (load), asleep (a system call, the X server):\n");
+        "run queue (load), asleep (a system call, the X server), and its page faults (those "
+        "read from the disk):\n");
     for (std::size_t i = 0; i < std::min<std::size_t>(8, a.size()); ++i)
-        std::printf(
-            "  %7.1f ms (CPU %6.1f, queue %6.1f, asleep %6.1f) at %6.0f ms, %s%s%s\n", a[i].ms,
-            a[i].cpuMs, a[i].fileMs, std::max(0.0, a[i].ms - a[i].cpuMs - a[i].fileMs), a[i].aMs,
-            NomsPhases[a[i].phase], a[i].appels.empty() ? "" : "; seen in ", a[i].appels.c_str());
+        std::printf("  %7.1f ms (CPU %6.1f, queue %6.1f, asleep %6.1f; faults %ld (%ld)) at %6.0f "
+                    "ms, %s%s%s\n",
+                    a[i].ms, a[i].cpuMs, a[i].fileMs,
+                    std::max(0.0, a[i].ms - a[i].cpuMs - a[i].fileMs), a[i].fautes,
+                    a[i].fautesDisque, a[i].aMs, NomsPhases[a[i].phase],
+                    a[i].appels.empty() ? "" : "; seen in ", a[i].appels.c_str());
     std::printf("who ran from the 20th ms of each wait over 30 ms to its end (ms of processor), "
                 "and the longest the measuring thread's turn was late in it:\n");
     for (const auto& attente : a)

@@ -2,12 +2,13 @@
 // (shipped options: music and sound on), a game with a few moves, the editor, a hard level
 // checked and saved, the exit. A thread posts a ping to the window's thread whenever the last one
 // has come back; the time a ping waits is the time the loop could not serve anything. The
-// farewell's sound holds the loop on purpose (it plays to its end): it is shown apart. For each
-// wait over 30 ms it also says who ran on the machine from its 20th millisecond to its end: the
-// game's threads, the X server, another program, or nobody (the processors idle, or taken by the
-// hypervisor), and how late the measuring thread's own turns came meanwhile: it only sleeps a
-// millisecond between them, so 10 ms or more is a stall of the machine, and the longest block is
-// also given without those.
+// farewell's sound holds the loop on purpose (it plays to its end): it is shown apart. Each long
+// wait gives the window thread's time on a processor, in the run queue and asleep, and its page
+// faults. For each wait over 30 ms it also says who ran on the machine from its 20th millisecond to
+// its end: the game's threads, the X server, another program, or nobody (the processors idle, or
+// taken by the hypervisor), and how late the measuring thread's own turns came meanwhile: it only
+// sleeps a millisecond between them, so 10 ms or more is a stall of the machine, and the longest
+// block is also given without those.
 //
 // Usage: zv_mesure_blocage [--piles] GAME_FOLDER [LEVELS]
 //   GAME_FOLDER: a built game folder, copied to a temporary folder;

@@ -17,6 +17,8 @@
 // zv_mesure_blocage --temoin: the same pings, for as long, to a bare window of the game's size that
 //   does nothing: the waits this machine gives any window (its load, the X server), to read the
 //   game's figures against.
+// zv_mesure_blocage --etalon: the same window, drawing a board every 100 ms: how long the same
+//   work takes the window's thread from one moment of the machine to the next.
 #include "BusDeSession.h"
 #include "CopieDossier.h"
 #include "Ensemble.h"
@@ -34,6 +36,7 @@
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QMetaEnum>
+#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -461,24 +464,74 @@ template <class T> T* Controle(QWidget& f, const char* nom) {
 } // namespace
 
 // The bare window's run: its longest waits, which no work of its own explains.
-int Temoin(Application& application) {
+// A fixed piece of work on the window's thread: a board of 16 x 12 tiles drawn into an image of
+// the board's size, then painted on the screen at once.
+class PlateauEtalon : public QWidget {
+  public:
+    explicit PlateauEtalon(QWidget* parent) : QWidget(parent), tuile_(41, 41), image_(656, 492) {
+        tuile_.fill(Qt::darkBlue);
+        setFixedSize(656, 492);
+    }
+    double Dessine() {
+        const double debut = MsCpu();
+        {
+            QPainter p(&image_);
+            p.fillRect(image_.rect(), Qt::lightGray);
+            for (int x = 0; x < 16; ++x)
+                for (int y = 0; y < 12; ++y)
+                    p.drawPixmap(8 + x * 40, 6 + y * 40, tuile_);
+        }
+        repaint();
+        return MsCpu() - debut;
+    }
+
+  protected:
+    void paintEvent(QPaintEvent*) override { QPainter(this).drawPixmap(0, 0, image_); }
+
+  private:
+    QPixmap tuile_, image_;
+};
+
+double Centile(std::vector<double> v, double c) {
+    if (v.empty())
+        return 0;
+    std::sort(v.begin(), v.end());
+    return v[std::min(v.size() - 1, std::size_t(c * double(v.size())))];
+}
+
+int Temoin(Application& application, bool etalon) {
     Sentinelle sentinelle;
     application.sentinelle = &sentinelle;
     QMainWindow fenetre;
     fenetre.setFixedSize(810, 600);
+    auto* plateau = etalon ? new PlateauEtalon(&fenetre) : nullptr;
     fenetre.show();
+    std::vector<double> dessins; // the fixed work's processor time, each time
+    QTimer cadence;
+    if (plateau) {
+        QObject::connect(&cadence, &QTimer::timeout,
+                         [&] { dessins.push_back(plateau->Dessine()); });
+        cadence.start(100);
+    }
     QTimer::singleShot(0, [&] { sentinelle.Demarre(false); });
     QTimer::singleShot(DureeDuScenarioMs, [] { QCoreApplication::quit(); });
     application.exec();
+    cadence.stop();
+    if (plateau)
+        std::printf("a board drawn and shown every 100 ms, %zu times: the window thread's "
+                    "processor time, median %.2f ms, 90th centile %.2f ms, max %.2f ms\n",
+                    dessins.size(), Centile(dessins, 0.5), Centile(dessins, 0.9),
+                    Centile(dessins, 1.0));
     application.sentinelle = nullptr;
     auto& a = sentinelle.attentes;
     std::sort(a.begin(), a.end(), [](auto& x, auto& y) { return x.ms > y.ms; });
-    std::printf("bare window, %d s: longest waits", DureeDuScenarioMs / 1000);
+    std::printf("%s, %d s: longest waits", etalon ? "window drawing a board" : "bare window",
+                DureeDuScenarioMs / 1000);
     for (std::size_t i = 0; i < std::min<std::size_t>(5, a.size()); ++i)
         std::printf(" %.1f", a[i].ms);
-    std::printf(
-        " ms\nlongest block of a bare window: %.1f ms, most work of its thread in one: %.1f ms\n",
-        a.empty() ? 0.0 : a[0].ms, sentinelle.maxCpu[Demarrage]);
+    std::printf(" ms\nlongest block of a %s: %.1f ms, most work of its thread in one: %.1f ms\n",
+                etalon ? "window drawing a board" : "bare window", a.empty() ? 0.0 : a[0].ms,
+                sentinelle.maxCpu[Demarrage]);
     for (const auto& attente : a)
         if (attente.ms > 30)
             std::printf("  %.1f ms at %.0f ms, who ran from its 20th ms (ms of processor): %s; "
@@ -492,7 +545,9 @@ int main(int argc, char* argv[]) {
     EmpecheLeLancementDUnBus(); // as the game does, for the bare window too
     Application application(argc, argv);
     if (argc == 2 && std::string(argv[1]) == "--temoin")
-        return Temoin(application);
+        return Temoin(application, false);
+    if (argc == 2 && std::string(argv[1]) == "--etalon")
+        return Temoin(application, true);
     const bool piles = argc > 1 && std::string(argv[1]) == "--piles";
     if (piles) {
         --argc;

@@ -26,6 +26,7 @@
 #include "NiveauFichier.h"
 #include "Piles.h"
 #include "Processeurs.h"
+#include "Statistiques.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -492,13 +493,6 @@ class PlateauEtalon : public QWidget {
     QPixmap tuile_, image_;
 };
 
-double Centile(std::vector<double> v, double c) {
-    if (v.empty())
-        return 0;
-    std::sort(v.begin(), v.end());
-    return v[std::min(v.size() - 1, std::size_t(c * double(v.size())))];
-}
-
 int Temoin(Application& application, bool etalon) {
     Sentinelle sentinelle;
     application.sentinelle = &sentinelle;
@@ -520,8 +514,7 @@ int Temoin(Application& application, bool etalon) {
     if (plateau)
         std::printf("a board drawn and shown every 100 ms, %zu times: the window thread's "
                     "processor time, median %.2f ms, 90th centile %.2f ms, max %.2f ms\n",
-                    dessins.size(), Centile(dessins, 0.5), Centile(dessins, 0.9),
-                    Centile(dessins, 1.0));
+                    dessins.size(), Mediane(dessins), Centile(dessins, 0.9), Centile(dessins, 1.0));
     application.sentinelle = nullptr;
     auto& a = sentinelle.attentes;
     std::sort(a.begin(), a.end(), [](auto& x, auto& y) { return x.ms > y.ms; });

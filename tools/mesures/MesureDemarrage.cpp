@@ -10,6 +10,7 @@
 // zv_mesure_demarrage --fenetre-nue: the bare window itself (started by the tool).
 #include "BusDeSession.h"
 #include "CopieDossier.h"
+#include "Statistiques.h"
 
 #include <QApplication>
 #include <QDir>
@@ -41,6 +42,7 @@ namespace {
 
 using Horloge = std::chrono::steady_clock;
 using zorvane::CopieDossier;
+using zorvane::Mediane;
 
 // The game's client area with its menu bar: the same outer size.
 int FenetreNue(int argc, char* argv[]) {
@@ -141,12 +143,6 @@ std::optional<double> UnTour(Observateur& x, const std::vector<std::string>& com
     if (!carte)
         return std::nullopt;
     return std::chrono::duration<double, std::milli>(*carte - debut).count();
-}
-
-double Mediane(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    const std::size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
 } // namespace

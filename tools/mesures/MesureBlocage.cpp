@@ -65,6 +65,7 @@
 #include <thread>
 #include <time.h>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 using namespace zorvane;
@@ -142,6 +143,17 @@ std::string AppelSysteme(pid_t fil) {
     return n != noms.end() ? n->second : "system call " + premier;
 }
 
+// The calling thread's page faults so far, and those of them read from the disk.
+struct Fautes {
+    long toutes = 0;
+    long disque = 0;
+};
+Fautes FautesDuFil() {
+    rusage u{};
+    getrusage(RUSAGE_THREAD, &u);
+    return {u.ru_minflt + u.ru_majflt, u.ru_majflt};
+}
+
 // Pings the window's thread from a thread of its own; keeps the longest waits by phase, each
 // with the window thread's processor time and run-queue time meanwhile: a wait spent in the run
 // queue was the machine's load, not work of the game; one with neither was a sleep, and the
@@ -153,10 +165,7 @@ class Sentinelle : public QObject {
     // start-up's time, which zv_mesure_demarrage measures.
     void Demarre(bool piles) {
         debut_ = Horloge::now();
-        rusage u{};
-        getrusage(RUSAGE_THREAD, &u); // on the window's thread, as the answers are
-        fautes_ = u.ru_minflt + u.ru_majflt;
-        disque_ = u.ru_majflt;
+        fautes_ = FautesDuFil(); // on the window's thread, as the answers are
         if (piles)
             mesures::Piles::Installe(debut_);
         fil_ = std::thread([this, piles] {
@@ -264,11 +273,7 @@ class Sentinelle : public QObject {
         const double ms = std::chrono::duration<double, std::milli>(Horloge::now() - envoi).count();
         max[phase] = std::max(max[phase], ms);
         // Since the last ping's answer: the next ping leaves a millisecond after it.
-        rusage u{};
-        getrusage(RUSAGE_THREAD, &u);
-        const long fautes = u.ru_minflt + u.ru_majflt - fautes_, disque = u.ru_majflt - disque_;
-        fautes_ = u.ru_minflt + u.ru_majflt;
-        disque_ = u.ru_majflt;
+        const Fautes avantFautes = std::exchange(fautes_, FautesDuFil());
         if (ms > 5) {
             const Ordonnancement::Temps apres = lecteurFenetre_.Lit();
             std::string appels;
@@ -279,7 +284,8 @@ class Sentinelle : public QObject {
             }
             maxCpu[phase] = std::max(maxCpu[phase], apres.cpuMs - avant.cpuMs);
             attentes.push_back({ms, apres.cpuMs - avant.cpuMs, apres.fileMs - avant.fileMs, phase,
-                                Ms(envoi), appels, fautes, disque});
+                                Ms(envoi), appels, fautes_.toutes - avantFautes.toutes,
+                                fautes_.disque - avantFautes.disque});
         }
         ++recus;
         enAttente_ = false;
@@ -293,7 +299,7 @@ class Sentinelle : public QObject {
     std::atomic<bool> fin_{false};
     std::atomic<bool> enAttente_{false};
     std::atomic<int> phase_{Demarrage};
-    long fautes_ = 0, disque_ = 0; // the window thread's page faults at the last answer
+    Fautes fautes_; // the window thread's, at the last answer
     std::mutex appelsVerrou_;
     std::map<std::string, int> appels_;       // of the ping waiting now
     std::map<double, std::string> autres_;    // by the start of each wait over 20 ms
@@ -464,7 +470,6 @@ template <class T> T* Controle(QWidget& f, const char* nom) {
 
 } // namespace
 
-// The bare window's run: its longest waits, which no work of its own explains.
 // A fixed piece of work on the window's thread: a board of 16 x 12 tiles drawn into an image of
 // the board's size, then painted on the screen at once.
 class PlateauEtalon : public QWidget {
@@ -493,7 +498,10 @@ class PlateauEtalon : public QWidget {
     QPixmap tuile_, image_;
 };
 
+// The bare window's run: its longest waits, which no work of its own explains. With `etalon` it
+// draws a board every 100 ms: what the machine's moments make of that same work.
 int Temoin(Application& application, bool etalon) {
+    const char* nom = etalon ? "window drawing a board" : "bare window";
     Sentinelle sentinelle;
     application.sentinelle = &sentinelle;
     QMainWindow fenetre;
@@ -518,13 +526,11 @@ int Temoin(Application& application, bool etalon) {
     application.sentinelle = nullptr;
     auto& a = sentinelle.attentes;
     std::sort(a.begin(), a.end(), [](auto& x, auto& y) { return x.ms > y.ms; });
-    std::printf("%s, %d s: longest waits", etalon ? "window drawing a board" : "bare window",
-                DureeDuScenarioMs / 1000);
+    std::printf("%s, %d s: longest waits", nom, DureeDuScenarioMs / 1000);
     for (std::size_t i = 0; i < std::min<std::size_t>(5, a.size()); ++i)
         std::printf(" %.1f", a[i].ms);
     std::printf(" ms\nlongest block of a %s: %.1f ms, most work of its thread in one: %.1f ms\n",
-                etalon ? "window drawing a board" : "bare window", a.empty() ? 0.0 : a[0].ms,
-                sentinelle.maxCpu[Demarrage]);
+                nom, a.empty() ? 0.0 : a[0].ms, sentinelle.maxCpu[Demarrage]);
     for (const auto& attente : a)
         if (attente.ms > 30)
             std::printf("  %.1f ms at %.0f ms, who ran from its 20th ms (ms of processor): %s; "
